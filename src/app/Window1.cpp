@@ -1,0 +1,141 @@
+#include "app/Window1.h"
+
+#include "app/MenuBar1.h"
+#include "firmware/FirmwarePage.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Version.h"
+#include "platform/Widgets.h"
+#include "platform/Window.h"
+#include "state/Globals.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QTabWidget>
+
+namespace {
+
+constexpr QSize kWindowSize(600, 560);
+constexpr auto kMainHelpPage = "ZEPHUtility.htm";
+
+QString FolderOr(const QString& saved, const QString& fallback)
+{
+    return saved.isEmpty() ? fallback : AsFolderPath(saved);
+}
+
+} // namespace
+
+Window1::Window1() : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPanel1")), m_firmwarePage(new FirmwarePage)
+{
+    setObjectName("Window1");
+    SetMainWindow(this);
+    setMenuBar(m_menus);
+    setCentralWidget(TabPanel1);
+    resize(kWindowSize);
+
+    TabPanel1->addTab(new QWidget, "Port");
+    TabPanel1->addTab(m_firmwarePage, "Firmware");
+    TabPanel1->addTab(new QWidget, "Operate");
+    TabPanel1->addTab(new QWidget, "Configuration");
+    TabPanel1->addTab(new QWidget, "Command Tester");
+    SetPushButtonHeights(*this);
+
+    Globals.statusLog = [this](const QString& line) { AppendToLog(*m_firmwarePage->StatusField, line); };
+    connect(TabPanel1, &QTabWidget::currentChanged, this, &Window1::TabPanel1_Change);
+    connect(&killTimer, &Timer::Action, this, &Window1::killTimer_Action);
+    WireMenus();
+}
+
+Window1::~Window1()
+{
+    Globals.statusLog = nullptr;
+    // The pages and windows use our members, so they go first.
+    TabPanel1->disconnect(this);
+    qDeleteAll(findChildren<Window*>(Qt::FindDirectChildrenOnly));
+    delete TabPanel1;
+}
+
+void Window1::WireMenus()
+{
+    connect(m_menus->FileQuit, &QAction::triggered, this, &QApplication::closeAllWindows);
+    connect(m_menus->ViewVerboseLogging, &QAction::toggled, this, [](bool on) { Globals.m_Verbose = on; });
+    connect(m_menus->ViewTrace, &QAction::toggled, this, [](bool on) { Globals.m_TraceMode = on; });
+    connect(m_menus->HelpInBrowser, &QAction::triggered, this,
+            [] { TheDesktop().ShowURL(QUrl::fromLocalFile(Globals.appHelpFolder + kMainHelpPage)); });
+}
+
+void Window1::Event_Open()
+{
+    setWindowTitle("Quendral ZEPH Utility Revision " + ShortVersion());
+    if (!QFileInfo::exists(Globals.appHelpFolder + "License.rtf")) {
+        killTimer.StartOnce();
+        return;
+    }
+
+    ReadPreferences();
+    const Tab savedTab = Globals.m_TabPanel;
+    show();
+
+    QDir().mkpath(DefaultFirmwareFolder());
+    QDir().mkpath(DefaultConfigurationFolder());
+    Globals.SetStatusText(windowTitle());
+
+    TabPanel1->setCurrentIndex(static_cast<int>(savedTab));
+    mStartup = false;
+}
+
+void Window1::killTimer_Action()
+{
+    TheDesktop().MsgBox("ERROR: File not found! (License.rtf)\n"
+                        "The HELP folder must be in the same\n"
+                        "location as the ZEPH Utility app.");
+    QApplication::quit();
+}
+
+void Window1::ReadPreferences()
+{
+    m_prefs.Read();
+    const int tab = m_prefs.GetPrefNumber("Tab");
+    Globals.m_TabPanel = tab >= 0 && tab < TabPanel1->count() ? static_cast<Tab>(tab) : Tab::Port;
+    Globals.m_FolderPath = FolderOr(m_prefs.GetPrefString("FolderPath"), DefaultFirmwareFolder());
+    Globals.m_ConfigFolderPath = FolderOr(m_prefs.GetPrefString("ConfigFolderPath"), DefaultConfigurationFolder());
+    Globals.m_FirmwareServer = m_prefs.GetPrefString("FirmwareServer", Globals.m_FirmwareServer);
+    Globals.m_FirmwareServerPassword =
+        m_prefs.GetPrefString("FirmwareServerPassword", Globals.m_FirmwareServerPassword);
+    m_menus->ViewVerboseLogging->setChecked(m_prefs.GetPrefBoolean("Verbose"));
+    m_menus->ViewTrace->setChecked(m_prefs.GetPrefBoolean("Trace"));
+}
+
+void Window1::WritePreferences()
+{
+    m_prefs.SetPrefNumber("Tab", static_cast<int>(Globals.m_TabPanel));
+    m_prefs.SetPrefString("FolderPath", Globals.m_FolderPath);
+    m_prefs.SetPrefString("ConfigFolderPath", Globals.m_ConfigFolderPath);
+    m_prefs.SetPrefString("FirmwareServer", Globals.m_FirmwareServer);
+    m_prefs.SetPrefString("FirmwareServerPassword", Globals.m_FirmwareServerPassword);
+    m_prefs.SetPrefBoolean("Verbose", Globals.m_Verbose);
+    m_prefs.SetPrefBoolean("Trace", Globals.m_TraceMode);
+    if (!m_prefs.Write())
+        TheDesktop().MsgBox("Unable to save the preferences in " + VellEasyPrefs::Path());
+}
+
+void Window1::TabPanel1_Change()
+{
+    Globals.m_TabPanel = static_cast<Tab>(TabPanel1->currentIndex());
+    if (Globals.m_TabPanel == Tab::Firmware)
+        m_firmwarePage->StatusField->setFocus();
+}
+
+void Window1::closeEvent(QCloseEvent*)
+{
+    Event_Close();
+}
+
+void Window1::Event_Close()
+{
+    for (Window* window : findChildren<Window*>(Qt::FindDirectChildrenOnly))
+        window->close();
+    if (!mStartup)
+        WritePreferences();
+}

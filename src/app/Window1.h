@@ -1,0 +1,43 @@
+// Window1: the main window. It owns the serial port and the five pages, wires them, and runs start-up and shutdown.
+#pragma once
+
+#include "platform/SerialPort.h"
+#include "platform/Timer.h"
+#include "state/VellEasyPrefs.h"
+
+#include <QMainWindow>
+
+class FirmwarePage;
+class MenuBar1;
+class QTabWidget;
+
+class Window1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Window1();
+    ~Window1() override;
+
+    // Start-up. It shows the window, unless the program can't run.
+    void Event_Open();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void WireMenus();
+    void ReadPreferences();
+    void WritePreferences();
+    void Event_Close();
+    void TabPanel1_Change();
+    void killTimer_Action();
+
+    SerialPort Serial1;
+    VellEasyPrefs m_prefs;
+    Timer killTimer{250ms};
+    bool mStartup = true;
+
+    MenuBar1* m_menus;
+    QTabWidget* TabPanel1;
+    FirmwarePage* m_firmwarePage;
+};

@@ -1,0 +1,16 @@
+#include "firmware/FirmwarePage.h"
+
+#include "platform/Widgets.h"
+
+#include <QVBoxLayout>
+
+FirmwarePage::FirmwarePage() : StatusField(Named<QPlainTextEdit>("StatusField"))
+{
+    StatusField->setAccessibleName("Status log");
+    StatusField->setReadOnly(true);
+    StatusField->setUndoRedoEnabled(false);
+    StatusField->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(StatusField);
+}

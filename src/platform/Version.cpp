@@ -1,0 +1,6 @@
+#include "platform/Version.h"
+
+QString ShortVersion()
+{
+    return ZEPH_VERSION;
+}

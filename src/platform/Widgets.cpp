@@ -1,0 +1,73 @@
+#include "platform/Widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kDesignFontPixels = 12;
+
+class EventHook : public QObject {
+public:
+    EventHook(QObject& target, QEvent::Type type, std::function<bool(QEvent&)> handler)
+        : QObject(&target), m_type(type), m_handler(std::move(handler))
+    {
+        target.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == m_type && m_handler(*event); }
+
+private:
+    QEvent::Type m_type;
+    std::function<bool(QEvent&)> m_handler;
+};
+
+} // namespace
+
+QLabel* PlainLabel(const QString& name, const QString& text)
+{
+    auto* label = Named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+void SetPushButtonHeights(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->window() == &window)
+            button->setFixedHeight(kPushButtonHeight);
+}
+
+void UseDesignFontSize()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(kDesignFontPixels);
+    QApplication::setFont(font);
+}
+
+void AppendToLog(QPlainTextEdit& log, const QString& text)
+{
+    QTextCursor end(log.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    log.verticalScrollBar()->setValue(log.verticalScrollBar()->maximum());
+}
+
+void OnEvent(QObject& target, QEvent::Type type, std::function<bool(QEvent&)> handler)
+{
+    new EventHook(target, type, std::move(handler));
+}
+
+void OnKeyDown(QWidget& control, std::function<bool(const QKeyEvent&)> handler)
+{
+    OnEvent(control, QEvent::KeyPress,
+            [handler = std::move(handler)](QEvent& event) { return handler(static_cast<QKeyEvent&>(event)); });
+}
+
+bool IsReturnKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}

@@ -1,0 +1,43 @@
+// FakeDesktop: records what the program shows and answers its file dialogs. It is the desktop while it lives.
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Seam.h"
+
+#include <QStringList>
+
+class FakeDesktop : public Desktop {
+public:
+    QStringList messages; // A message and its explanation are joined by a line end.
+    int beeps = 0;
+    QList<QUrl> urls;
+
+    std::optional<QString> choice; // What the user picks in a file or folder dialog; nothing is Cancel.
+    QString offered;               // The folder or path at which the last such dialog opened.
+
+    void MsgBox(const QString& message, const QString& explanation) override
+    {
+        messages << (explanation.isEmpty() ? message : message + '\n' + explanation);
+    }
+    void Beep() override { ++beeps; }
+    void ShowURL(const QUrl& url) override { urls << url; }
+
+    std::optional<QString> ChooseFileToOpen(const QString&, const QString& folder, const QString&) override
+    {
+        return Choose(folder);
+    }
+    std::optional<QString> ChooseFileToSave(const QString&, const QString& suggestedPath, const QString&) override
+    {
+        return Choose(suggestedPath);
+    }
+    std::optional<QString> ChooseFolder(const QString&, const QString& folder) override { return Choose(folder); }
+
+private:
+    std::optional<QString> Choose(const QString& start)
+    {
+        offered = start;
+        return choice;
+    }
+
+    Seam<Desktop> m_seam{*this};
+};
