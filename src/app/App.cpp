@@ -4,13 +4,17 @@
 #include "platform/Files.h"
 #include "platform/Version.h"
 #include "platform/Widgets.h"
+#include "resources/Pictures.h"
 #include "state/Globals.h"
+
+#include <QIcon>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("ZEPH Utility");
     setApplicationVersion(ShortVersion());
     setDesktopFileName("zeph-utility");
+    setWindowIcon(icon48());
     UseDesignFontSize();
 }
 
