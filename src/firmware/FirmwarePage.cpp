@@ -1,5 +1,6 @@
 #include "firmware/FirmwarePage.h"
 
+#include "platform/EditMenu.h"
 #include "platform/Widgets.h"
 
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@ FirmwarePage::FirmwarePage() : StatusField(Named<QPlainTextEdit>("StatusField"))
     StatusField->setReadOnly(true);
     StatusField->setUndoRedoEnabled(false);
     StatusField->setLineWrapMode(QPlainTextEdit::NoWrap);
+    AttachEditMenu(*StatusField);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StatusField);
