@@ -1,0 +1,16 @@
+// MyMsgBoxWin: the program's own message window, which nobody waits for.
+#pragma once
+
+#include "dialogs/Sheet.h"
+
+class MyMsgBoxWin : public Sheet, public SingleInstance<MyMsgBoxWin> {
+    Q_OBJECT
+
+public:
+    MyMsgBoxWin();
+
+    QLabel* const MyMsgBoxText;
+};
+
+// Shows the message, in place of any that is still showing, and returns at once.
+void MyMsgBox(const QString& message);
