@@ -29,8 +29,9 @@ void HideSelectionWithoutFocus(QPlainTextEdit& log)
 
 } // namespace
 
+// As a dialog it stays above the main window, which would otherwise cover it at a click or a message.
 ProgressWin::ProgressWin()
-    : Window("ProgressWin", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : Window("ProgressWin", Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ActivityLog(Named<QPlainTextEdit>("ActivityLog")), ProgressBar1(Named<QProgressBar>("ProgressBar1")),
       CloseIt(PushButton("CloseIt", "Close", this, &QWidget::close))
 {
@@ -92,7 +93,6 @@ void ProgressWin::SetProgress(int value)
 {
     QProgressBar* bar = Instance()->ProgressBar1;
     bar->setValue(std::clamp(value, 0, bar->maximum()));
-    bar->repaint();
 }
 
 void ProgressWin::AddProgress(int step)
@@ -112,7 +112,6 @@ void ProgressWin::SetMaximum(int maximum)
 void ProgressWin::SetActivityLog(const QString& text)
 {
     AppendToLog(*ActivityLog, text);
-    ActivityLog->viewport()->repaint();
     DoEvents();
 }
 
