@@ -2,9 +2,10 @@
 
 #include "app/MenuBar1.h"
 #include "firmware/FirmwarePage.h"
+#include "link/OperatePage.h"
+#include "link/PortPage.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
-#include "platform/Version.h"
 #include "platform/Widgets.h"
 #include "platform/Window.h"
 #include "state/Globals.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr QSize kWindowSize(600, 560);
+constexpr Duration kPauseAfterPolling = 100ms;
 constexpr auto kMainHelpPage = "ZEPHUtility.htm";
 
 QString FolderOr(const QString& saved, const QString& fallback)
@@ -26,7 +28,9 @@ QString FolderOr(const QString& saved, const QString& fallback)
 
 } // namespace
 
-Window1::Window1() : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPanel1")), m_firmwarePage(new FirmwarePage)
+Window1::Window1()
+    : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPanel1")), m_portPage(new PortPage(m_transport)),
+      m_firmwarePage(new FirmwarePage), m_operatePage(new OperatePage(m_transport))
 {
     setObjectName("Window1");
     SetMainWindow(this);
@@ -34,9 +38,9 @@ Window1::Window1() : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPane
     setCentralWidget(TabPanel1);
     resize(kWindowSize);
 
-    TabPanel1->addTab(new QWidget, "Port");
+    TabPanel1->addTab(m_portPage, "Port");
     TabPanel1->addTab(m_firmwarePage, "Firmware");
-    TabPanel1->addTab(new QWidget, "Operate");
+    TabPanel1->addTab(m_operatePage, "Operate");
     TabPanel1->addTab(new QWidget, "Configuration");
     TabPanel1->addTab(new QWidget, "Command Tester");
     SetPushButtonHeights(*this);
@@ -45,6 +49,7 @@ Window1::Window1() : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPane
     connect(TabPanel1, &QTabWidget::currentChanged, this, &Window1::TabPanel1_Change);
     connect(&killTimer, &Timer::Action, this, &Window1::killTimer_Action);
     WireMenus();
+    WirePages();
 }
 
 Window1::~Window1()
@@ -58,16 +63,23 @@ Window1::~Window1()
 
 void Window1::WireMenus()
 {
-    connect(m_menus->FileQuit, &QAction::triggered, this, &QApplication::closeAllWindows);
+    connect(m_menus->FileQuit, &QAction::triggered, this,
+            [this] { m_transport.WhenFree(this, &QApplication::closeAllWindows); });
     connect(m_menus->ViewVerboseLogging, &QAction::toggled, this, [](bool on) { Globals.m_Verbose = on; });
     connect(m_menus->ViewTrace, &QAction::toggled, this, [](bool on) { Globals.m_TraceMode = on; });
     connect(m_menus->HelpInBrowser, &QAction::triggered, this,
             [] { TheDesktop().ShowURL(QUrl::fromLocalFile(Globals.appHelpFolder + kMainHelpPage)); });
 }
 
+void Window1::WirePages()
+{
+    connect(m_portPage, &PortPage::Identified, this, &Window1::ShowDevice);
+    connect(m_operatePage, &OperatePage::ValueEntered, TabPanel1, qOverload<>(&QWidget::setFocus));
+}
+
 void Window1::Event_Open()
 {
-    setWindowTitle("Quendral ZEPH Utility Revision " + ShortVersion());
+    setWindowTitle(PlainTitle());
     if (!QFileInfo::exists(Globals.appHelpFolder + "License.rtf")) {
         killTimer.StartOnce();
         return;
@@ -81,7 +93,15 @@ void Window1::Event_Open()
     QDir().mkpath(DefaultConfigurationFolder());
     Globals.SetStatusText(windowTitle());
 
-    TabPanel1->setCurrentIndex(static_cast<int>(savedTab));
+    const bool havePort = m_portPage->OpenSavedPort();
+    if (havePort)
+        m_portPage->CheckZEPHVersions();
+    {
+        // The handler must run exactly once, also when the tab is the one showing already.
+        const QSignalBlocker quiet(TabPanel1);
+        TabPanel1->setCurrentIndex(static_cast<int>(havePort ? savedTab : Tab::Port));
+    }
+    TabPanel1_Change();
     mStartup = false;
 }
 
@@ -105,6 +125,7 @@ void Window1::ReadPreferences()
         m_prefs.GetPrefString("FirmwareServerPassword", Globals.m_FirmwareServerPassword);
     m_menus->ViewVerboseLogging->setChecked(m_prefs.GetPrefBoolean("Verbose"));
     m_menus->ViewTrace->setChecked(m_prefs.GetPrefBoolean("Trace"));
+    m_portPage->ReadPreferences(m_prefs);
 }
 
 void Window1::WritePreferences()
@@ -116,24 +137,55 @@ void Window1::WritePreferences()
     m_prefs.SetPrefString("FirmwareServerPassword", Globals.m_FirmwareServerPassword);
     m_prefs.SetPrefBoolean("Verbose", Globals.m_Verbose);
     m_prefs.SetPrefBoolean("Trace", Globals.m_TraceMode);
+    m_portPage->WritePreferences(m_prefs);
     if (!m_prefs.Write())
         TheDesktop().MsgBox("Unable to save the preferences in " + VellEasyPrefs::Path());
 }
 
 void Window1::TabPanel1_Change()
 {
-    Globals.m_TabPanel = static_cast<Tab>(TabPanel1->currentIndex());
-    if (Globals.m_TabPanel == Tab::Firmware)
+    const bool inMainFirmware = Globals.m_FirmwareStatus == FirmwareStatus::Main;
+    const auto tab = static_cast<Tab>(TabPanel1->currentIndex());
+
+    m_operatePage->StopPolling();
+    // The terminal must not show the end of a poll.
+    if (Globals.m_TabPanel == Tab::Operate && tab == Tab::CommandTester && !m_transport.IsLeased()) {
+        Serial1.Flush();
+        SleepCurrentThread(kPauseAfterPolling);
+        Serial1.Flush();
+    }
+
+    Globals.m_TabPanel = tab;
+    if (tab == Tab::Firmware)
         m_firmwarePage->StatusField->setFocus();
+    else if (tab == Tab::Operate && inMainFirmware)
+        m_operatePage->StartPolling();
 }
 
-void Window1::closeEvent(QCloseEvent*)
+void Window1::ShowDevice(const QString&, const QString& title, bool enable)
 {
+    setWindowTitle(title);
+    UIElementsEnable(enable);
+}
+
+void Window1::UIElementsEnable(bool on)
+{
+    m_operatePage->UIElementsEnable(on);
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    if (m_transport.IsLeased()) {
+        event->ignore();
+        m_transport.WhenFree(this, [this] { close(); });
+        return;
+    }
     Event_Close();
 }
 
 void Window1::Event_Close()
 {
+    m_operatePage->StopPolling();
     for (Window* window : findChildren<Window*>(Qt::FindDirectChildrenOnly))
         window->close();
     if (!mStartup)

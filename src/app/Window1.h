@@ -1,7 +1,7 @@
 // Window1: the main window. It owns the serial port and the five pages, wires them, and runs start-up and shutdown.
 #pragma once
 
-#include "platform/SerialPort.h"
+#include "link/Transport.h"
 #include "platform/Timer.h"
 #include "state/VellEasyPrefs.h"
 
@@ -9,6 +9,8 @@
 
 class FirmwarePage;
 class MenuBar1;
+class OperatePage;
+class PortPage;
 class QTabWidget;
 
 class Window1 : public QMainWindow {
@@ -26,18 +28,24 @@ protected:
 
 private:
     void WireMenus();
+    void WirePages();
     void ReadPreferences();
     void WritePreferences();
     void Event_Close();
     void TabPanel1_Change();
     void killTimer_Action();
+    void ShowDevice(const QString& revision, const QString& title, bool enable);
+    void UIElementsEnable(bool on);
 
     SerialPort Serial1;
+    Transport m_transport{Serial1};
     VellEasyPrefs m_prefs;
     Timer killTimer{250ms};
     bool mStartup = true;
 
     MenuBar1* m_menus;
     QTabWidget* TabPanel1;
+    PortPage* m_portPage;
     FirmwarePage* m_firmwarePage;
+    OperatePage* m_operatePage;
 };

@@ -67,6 +67,16 @@ void OnKeyDown(QWidget& control, std::function<bool(const QKeyEvent&)> handler)
             [handler = std::move(handler)](QEvent& event) { return handler(static_cast<QKeyEvent&>(event)); });
 }
 
+void OnLostFocus(QLineEdit& field, std::function<void()> handler)
+{
+    OnEvent(field, QEvent::FocusOut, [&field, handler = std::move(handler)](QEvent& event) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+        if (!field.isModified() || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason))
+            handler();
+        return false;
+    });
+}
+
 bool IsReturnKey(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -44,6 +45,9 @@ void AppendToLog(QPlainTextEdit& log, const QString& text);
 // `handler` sees each event of this type before `target` does, and consumes it by returning true.
 void OnEvent(QObject& target, QEvent::Type type, std::function<bool(QEvent&)> handler);
 void OnKeyDown(QWidget& control, std::function<bool(const QKeyEvent&)> handler);
+
+// The user has moved on from the field. Switching windows or opening a pop-up in the middle of an edit isn't that.
+void OnLostFocus(QLineEdit& field, std::function<void()> handler);
 
 // Return, or the keypad's Enter.
 bool IsReturnKey(const QKeyEvent& key);

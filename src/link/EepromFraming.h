@@ -1,0 +1,20 @@
+// The frames of the EEPROM commands: prefix, page, offset, count, any data, a checksum and ";".
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+// `prefix` is "^ERP" or "^ERS".
+QByteArray FormatERCommand(const QByteArray& prefix, quint8 page, quint8 offset, quint8 count);
+
+// `prefix` is "^EWP" or "^EWS". The first `count` bytes of `data` are sent.
+QByteArray FormatEWCommand(const QByteArray& prefix, quint8 page, quint8 offset, quint8 count, const QByteArray& data);
+
+QByteArray ByteArrayToHex(const QByteArray& data, quint8 count);
+
+// The bytes in the reply to a read command; nothing unless its echo, length, digits and checksum are all right.
+std::optional<QByteArray> ParseERResponse(const QByteArray& command, const QByteArray& reply);
+
+// The byte that brings the sum of `bytes` to 0, modulo 256.
+quint8 ZeroSumChecksum(QByteArrayView bytes);

@@ -1,0 +1,85 @@
+#include "link/Transport.h"
+
+#include "link/Reply.h"
+
+namespace {
+
+constexpr int kProbes = 4;
+constexpr Duration kProbeBound = MoreThanTicks(6);
+constexpr Duration kReplyBound = 2001ms;
+
+} // namespace
+
+void Transport::Write(const QByteArray& command)
+{
+    bool awake = false;
+    for (int probe = 0; probe < kProbes && !awake; ++probe) {
+        Serial1.Write(";");
+        awake = Serial1.WaitForInput([](const QByteArray& input) { return input.contains(';'); }, kProbeBound);
+        Serial1.Flush();
+    }
+    Serial1.Write(command);
+}
+
+QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyForm form)
+{
+    Serial1.Flush();
+    Write(command);
+
+    QByteArray reply;
+    const auto arrived = [&] {
+        reply = form == ReplyForm::Echo ? WithoutProbeAnswers(Serial1.LookAhead()) : Serial1.LookAhead();
+        return reply.endsWith(';');
+    };
+    if (!WaitUntil(arrived, kReplyBound))
+        return {};
+    Serial1.Flush();
+    return reply;
+}
+
+Task<QByteArray> Transport::sendCommandResponse(CooperativeThread& thread, QByteArray command, int count)
+{
+    const Duration bound = (count + 1) * 1ms;
+    Serial1.Flush();
+    Serial1.Write(command);
+
+    m_replyOwedUntil = Now() + bound;
+    auto wait = thread.Until([this] { return EndsReply(Serial1.LookAhead()); }, bound);
+    co_await wait;
+    m_replyOwedUntil.reset();
+    co_return Serial1.LookAhead().endsWith(';') ? Serial1.ReadAll() : QByteArray();
+}
+
+void Transport::WhenFree(QObject* context, const std::function<void()>& action)
+{
+    if (!IsLeased()) {
+        action();
+        return;
+    }
+    connect(
+        this, &Transport::Released, context, [=, this] { WhenFree(context, action); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+// A poll that was killed in mid-exchange has a reply on its way, which the next user must not take for its own.
+void Transport::AwaitOwedReply()
+{
+    if (const auto deadline = std::exchange(m_replyOwedUntil, std::nullopt)) {
+        Serial1.WaitForInput(EndsReply, *deadline - Now());
+        Serial1.Flush();
+    }
+}
+
+LineLease::LineLease(Transport& transport) : m_transport(transport)
+{
+    if (m_transport.m_leases++ == 0) {
+        emit m_transport.Leased();
+        m_transport.AwaitOwedReply();
+    }
+}
+
+LineLease::~LineLease()
+{
+    if (--m_transport.m_leases == 0)
+        emit m_transport.Released();
+}
