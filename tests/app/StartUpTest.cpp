@@ -1,16 +1,13 @@
 #include "app/Window1.h"
 #include "state/Globals.h"
-#include "support/Fixtures.h"
+#include "support/LinkFixture.h"
 
 #include <QAction>
 #include <QDir>
 
 namespace {
 
-class StartUp : public ProgramTest {
-protected:
-    FakeClock clock;
-};
+using StartUp = AmplifierTest;
 
 TEST_F(StartUp, CreatesItsFoldersAndRemembersChoices)
 {

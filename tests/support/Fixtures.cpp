@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -49,4 +51,19 @@ QByteArray FileContent(const QString& path)
     const auto content = ReadWholeFile(path);
     EXPECT_TRUE(content) << path.toStdString();
     return content.value_or(QByteArray());
+}
+
+void Activate(QWidget& window)
+{
+    BringToFront(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void TypeInto(const QObject& window, const QString& name, const QString& text)
+{
+    auto& field = Find<QLineEdit>(window, name);
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClicks(&field, text);
 }

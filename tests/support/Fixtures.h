@@ -5,6 +5,7 @@
 #include "support/FakeDesktop.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -49,3 +50,14 @@ inline void Press(const QObject& window, const QString& name)
 {
     Find<QAbstractButton>(window, name).click();
 }
+
+inline QString LabelText(const QObject& window, const QString& name)
+{
+    return Find<QLabel>(window, name).text();
+}
+
+// Shows the window and makes it the active one, so that its controls can take the focus.
+void Activate(QWidget& window);
+
+// Puts the focus into the field and types `text` over what it holds.
+void TypeInto(const QObject& window, const QString& name, const QString& text);

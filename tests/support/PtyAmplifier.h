@@ -1,0 +1,41 @@
+// PtyAmplifier: a simulated amplifier on a real pseudo-terminal, in real time, paced at the line's speed.
+// Destroying it is pulling the plug.
+#pragma once
+
+#include "support/Cable.h"
+
+#include <QString>
+
+#include <mutex>
+#include <thread>
+
+class PtyAmplifier {
+public:
+    explicit PtyAmplifier(Amplifier amplifier = {});
+    ~PtyAmplifier();
+
+    // The device path to open.
+    QString Path() const { return m_path; }
+
+    // The model runs on a thread of its own, so it is reached only through this.
+    template <class Use>
+    auto With(Use use)
+    {
+        const std::lock_guard lock(m_mutex);
+        return use(m_amplifier);
+    }
+
+    qsizetype Traffic();
+
+private:
+    void Serve(const std::stop_token& stop);
+    Duration Exchange();
+
+    Amplifier m_amplifier;
+    Cable m_cable{m_amplifier};
+    std::mutex m_mutex;
+    int m_master = -1;
+    int m_slave = -1; // Kept open, so that the line doesn't hang up between the program's opens.
+    QString m_path;
+    std::jthread m_thread;
+};

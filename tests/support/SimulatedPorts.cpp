@@ -1,0 +1,58 @@
+#include "support/SimulatedPorts.h"
+
+#include "platform/Timer.h"
+#include "support/Cable.h"
+
+namespace {
+
+class SimulatedDevice : public SerialDevice {
+public:
+    SimulatedDevice(Amplifier& amplifier, int bitsPerSecond) : m_cable(amplifier), m_baudRate(bitsPerSecond)
+    {
+        connect(&m_arrival, &Timer::Action, this, [this] {
+            WatchForArrival();
+            emit Readable();
+        });
+    }
+
+    bool IsAlive() const override { return true; }
+    void SetBaudRate(int bitsPerSecond) override { m_baudRate = bitsPerSecond; }
+    void Drain() override { SleepCurrentThread(m_cable.SentAt() - Now()); }
+
+    void Write(const QByteArray& bytes) override
+    {
+        m_cable.Send(bytes, m_baudRate, Now());
+        if (!m_arrival.IsRunning())
+            WatchForArrival();
+    }
+
+    QByteArray Receive(Duration bound) override
+    {
+        const Duration first = m_cable.FirstArrivalAfter(Duration::min()).value_or(Duration::max());
+        SleepCurrentThread(std::min(first, Now() + bound) - Now());
+        return m_cable.Receive(Now());
+    }
+
+private:
+    void WatchForArrival()
+    {
+        if (const auto next = m_cable.FirstArrivalAfter(Now())) {
+            m_arrival.SetPeriod(*next - Now());
+            m_arrival.StartOnce();
+        }
+    }
+
+    Cable m_cable;
+    int m_baudRate;
+    Timer m_arrival;
+};
+
+} // namespace
+
+std::unique_ptr<SerialDevice> SimulatedPorts::Open(const QString& path, int bitsPerSecond)
+{
+    opened << path;
+    if (!amplifiers.contains(path))
+        return nullptr;
+    return std::make_unique<SimulatedDevice>(*amplifiers[path], bitsPerSecond);
+}
