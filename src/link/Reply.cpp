@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <QByteArrayList>
 #include <QChar>
 
 QByteArray WithoutProbeAnswers(const QByteArray& text)
