@@ -1,0 +1,101 @@
+// What the control words do. A word that is neither here nor in RtfText.cpp is accepted and has no effect: page and
+// paragraph layout, borders, tables, revisions and so on.
+#include "rtf/RtfModule.h"
+#include "rtf/RtfParser.h"
+#include "rtf/RtfText.h"
+
+namespace {
+
+constexpr std::pair<const char*, bool RtfState::*> kSwitches[] = {
+    {"b", &RtfState::bold},
+    {"i", &RtfState::italic},
+    {"ul", &RtfState::underline},
+    {"outl", &RtfState::outline},
+    {"shad", &RtfState::shadow},
+    {"caps", &RtfState::capitals},
+    {"scaps", &RtfState::smallcapitals},
+};
+
+constexpr std::pair<const char*, bool> kUnderlines[] = {
+    {"uld", true}, {"uldb", true}, {"ulw", true}, {"ulnone", false}};
+
+constexpr std::pair<const char*, RtfState::Alignment> kAlignments[] = {
+    {"pard", RtfState::kLeft}, {"ql", RtfState::kLeft},      {"qc", RtfState::kCentre},
+    {"qr", RtfState::kRight},  {"qj", RtfState::kJustified},
+};
+
+constexpr std::pair<const char*, QColor RtfState::*> kColors[] = {{"cf", &RtfState::foregroundcolor},
+                                                                  {"cb", &RtfState::backgroundcolor}};
+
+constexpr const char* kCharacterSets[] = {"ansi", "mac", "pc", "pca", "deflang"};
+
+constexpr const char* kSkippedGroups[] = {
+    "pict",   "macpict", "pmmetafile", "wmetafile", "dibitmap", "wbitmap", "header", "headerl", "headerr", "headerf",
+    "footer", "footerl", "footerr",    "footerf",   "field",    "xe",      "tc",     "object",  "*"};
+
+constexpr double kHalfPointsPerPixel = 1.5;
+constexpr double kQuarterPoints = 4;
+
+} // namespace
+
+QHash<QByteArray, RtfParser::Action> RtfParser::Actions()
+{
+    QHash<QByteArray, Action> actions = {
+        {"rtf", [](RtfParser& p, qint64 n) { p.rtfversion = n; }},
+        {"deff", [](RtfParser& p, qint64 n) { p.defaultfontid = n; }},
+        {"ansicpg", [](RtfParser& p, qint64 n) { p.Top().SetEncoding("ansicp", n); }},
+        {"fonttbl", [](RtfParser& p, qint64) { p.ParseFontTable(); }},
+        {"colortbl", [](RtfParser& p, qint64) { p.ParseColorTable(); }},
+        {"stylesheet", [](RtfParser& p, qint64) { p.ParseStylesheet(); }},
+        {"info", [](RtfParser& p, qint64) { p.ParseInfo(); }},
+        {"s", &RtfParser::ApplyStyle},
+        {"f", &RtfParser::SelectFont},
+        {"plain", [](RtfParser& p, qint64) { p.Top().SetPlain(); }},
+        {"fs", [](RtfParser& p, qint64 n) { p.Top().textsize = static_cast<double>(n) / kHalfPointsPerPixel; }},
+        {"expnd", [](RtfParser& p, qint64 n) { p.Top().expanded = static_cast<double>(n) / kQuarterPoints; }},
+        {"'", [](RtfParser& p, qint64 n) { p.Write(p.Top().Decode(n)); }},
+        {"u", &RtfParser::WriteUnicode},
+        {"uc", [](RtfParser& p, qint64 n) { p.Top().fallbackCount = n; }},
+    };
+    for (const auto& [word, flag] : kSwitches)
+        actions[word] = [flag = flag](RtfParser& p, qint64 n) { p.Top().*flag = n == 1; };
+    for (const auto& [word, on] : kUnderlines)
+        actions[word] = [on = on](RtfParser& p, qint64) { p.Top().underline = on; };
+    for (const auto& [word, alignment] : kAlignments)
+        actions[word] = [alignment = alignment](RtfParser& p, qint64) { p.Top().alignment = alignment; };
+    for (const auto& [word, color] : kColors)
+        actions[word] = [color = color](RtfParser& p, qint64 n) {
+            if (p.colortable)
+                p.Top().*color = p.colortable->getcolor(n);
+        };
+    for (const char* word : kCharacterSets)
+        actions[word] = [word](RtfParser& p, qint64) { p.Top().SetEncoding(word, 0); };
+    for (const char* word : kSkippedGroups)
+        actions[word] = [](RtfParser& p, qint64) { p.SkipGroup(); };
+    return actions;
+}
+
+void RtfParser::DoCommand(const QByteArray& command, qint64 parameter)
+{
+    static const QHash<QByteArray, Action> kActions = Actions();
+    const QByteArray word = command.toLower();
+    if (const auto action = kActions.constFind(word); action != kActions.cend())
+        (*action)(*this, parameter);
+    else if (const auto text = RtfTextOf(word))
+        Write(*text);
+    Notify();
+}
+
+void RtfParser::SelectFont(qint64 id)
+{
+    if (!fonttable)
+        return;
+    Top().font = fonttable->getfont(id);
+    Top().SetEncoding("fcharset", fonttable->getcharset(id));
+}
+
+void RtfParser::WriteUnicode(qint64 unit)
+{
+    Write(RtfState::DecodeUnicode(unit));
+    RtfModule::RtfSkipFallback(*input, Top().fallbackCount);
+}

@@ -1,0 +1,223 @@
+#include "rtf/RtfEditField.h"
+
+#include "rtf/RtfParser.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPointsPerPixel = 0.75;
+constexpr double kSmallCapitalScale = 0.8;
+constexpr int kFullProgress = 100;
+constexpr int kCharactersPerProgressStep = 100;
+
+// A damaged document can ask for any size at all.
+constexpr double kSmallestSize = 1;
+constexpr double kLargestSize = 400;
+
+QTextCharFormat FormatOf(const RtfState& state, double size)
+{
+    QTextCharFormat format;
+    if (state.font != RtfState::kSystemFont)
+        format.setFontFamilies({state.font});
+    format.setFontPointSize(std::clamp(size, kSmallestSize, kLargestSize) * kPointsPerPixel);
+    format.setForeground(state.foregroundcolor);
+    format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(state.italic);
+    format.setFontUnderline(state.underline);
+    return format;
+}
+
+// Justified text is shown left-aligned.
+RtfState::Alignment AsShown(RtfState::Alignment alignment)
+{
+    return alignment == RtfState::kJustified ? RtfState::kLeft : alignment;
+}
+
+RtfState::Alignment AlignmentOf(const QTextBlockFormat& paragraph)
+{
+    if (!paragraph.hasProperty(QTextFormat::BlockAlignment))
+        return RtfState::kDefault;
+    if (paragraph.alignment() & Qt::AlignHCenter)
+        return RtfState::kCentre;
+    return paragraph.alignment() & Qt::AlignRight ? RtfState::kRight : RtfState::kLeft;
+}
+
+QTextBlockFormat ParagraphWith(RtfState::Alignment alignment)
+{
+    QTextBlockFormat paragraph;
+    if (alignment == RtfState::kCentre)
+        paragraph.setAlignment(Qt::AlignHCenter);
+    else if (alignment != RtfState::kDefault)
+        paragraph.setAlignment(alignment == RtfState::kRight ? Qt::AlignRight : Qt::AlignLeft);
+    return paragraph;
+}
+
+bool HasCapital(QChar c)
+{
+    return c.isLower() || c != c.toUpper();
+}
+
+} // namespace
+
+RtfEditField::RtfEditField()
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Documents choose their colours for white paper, whatever the desktop's are.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, Qt::white);
+    colors.setColor(QPalette::Text, Qt::black);
+    colors.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    colors.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    setPalette(colors);
+}
+
+void RtfEditField::ReadDocument(const QByteArray& rtf)
+{
+    RtfStream stream(rtf);
+    RtfParser().Parse(stream, *this);
+}
+
+bool RtfEditField::PreProcess()
+{
+    oldtop = y();
+    move(x(), window()->height() + 1);
+    clear();
+    currentstate = {};
+    m_end = QTextCursor(document());
+    // One edit, or the text would be laid out anew after every run.
+    m_end.beginEditBlock();
+    return true;
+}
+
+void RtfEditField::SetState(RtfState state)
+{
+    WriteBuffer();
+    currentstate = std::move(state);
+}
+
+bool RtfEditField::PostProcess()
+{
+    WriteBuffer();
+    m_end.endEditBlock();
+    m_end = {};
+    move(x(), oldtop);
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+    return true;
+}
+
+void RtfEditField::WriteBuffer()
+{
+    if (buffer.isEmpty())
+        return;
+    // Only text sets the alignment: the state that a closing brace restores must not undo that of a last paragraph.
+    if (const auto alignment = AsShown(currentstate.alignment); alignment != AlignmentOf(m_end.blockFormat()))
+        m_end.setBlockFormat(ParagraphWith(alignment));
+    if (currentstate.smallcapitals)
+        InsertSmallCapitals();
+    else
+        Insert(currentstate.capitals ? buffer.toUpper() : buffer, currentstate.textsize);
+    buffer.clear();
+}
+
+void RtfEditField::InsertSmallCapitals()
+{
+    double size = currentstate.textsize;
+    for (auto start = buffer.cbegin(); start != buffer.cend();) {
+        const bool small = HasCapital(*start);
+        const auto end = std::find_if(start, buffer.cend(), [small](QChar c) { return HasCapital(c) != small; });
+        const QString run(start, end - start);
+        if (small) {
+            Insert(run.toUpper(), std::ceil(size * kSmallCapitalScale));
+            size = std::trunc(size);
+        } else {
+            Insert(run, size);
+        }
+        start = end;
+    }
+}
+
+void RtfEditField::Insert(const QString& text, double size)
+{
+    m_end.insertText(text, FormatOf(currentstate, size));
+}
+
+RtfState RtfEditField::GetState() const
+{
+    const QTextCursor cursor = textCursor();
+    // At the start of a paragraph a cursor describes what follows it; the line end before it is the block's own.
+    const bool afterLineEnd = cursor.atBlockStart() && !cursor.atStart();
+    const QTextCharFormat format = afterLineEnd ? cursor.blockCharFormat() : cursor.charFormat();
+    const QTextBlock paragraph = afterLineEnd ? cursor.block().previous() : cursor.block();
+
+    RtfState state;
+    state.font = format.fontFamilies().toStringList().value(0, RtfState::kSystemFont);
+    if (format.fontPointSize() > 0)
+        state.textsize = static_cast<float>(format.fontPointSize() / kPointsPerPixel);
+    state.foregroundcolor = format.foreground().color();
+    state.bold = format.fontWeight() >= QFont::Bold;
+    state.italic = format.fontItalic();
+    state.underline = format.fontUnderline();
+    state.alignment = AlignmentOf(paragraph.blockFormat());
+    return state;
+}
+
+bool RtfEditField::StyleChanged(const RtfState& state) const
+{
+    const RtfState shown = GetState();
+    return shown.font.compare(state.font, Qt::CaseInsensitive) != 0 || shown.textsize != state.textsize ||
+           shown.foregroundcolor != state.foregroundcolor || shown.bold != state.bold || shown.italic != state.italic ||
+           shown.underline != state.underline || shown.alignment != AsShown(state.alignment);
+}
+
+// Moves the insertion point over the next character, and gives it. Empty at the end of the text.
+QString RtfEditField::StepOverCharacter()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.atEnd())
+        return {};
+    const int start = cursor.position();
+    QString character = cursor.atBlockEnd() ? QChar('\n') : document()->characterAt(start);
+    if (const QChar next = document()->characterAt(start + 1); next.isLowSurrogate())
+        character += next;
+    cursor.setPosition(start + static_cast<int>(character.size()));
+    setTextCursor(cursor);
+    return character;
+}
+
+void RtfEditField::Export(RtfTarget& target)
+{
+    if (progress)
+        progress->setMaximum(kFullProgress);
+    if (!target.PreProcess())
+        return;
+
+    moveCursor(QTextCursor::Start);
+    const QString first = StepOverCharacter();
+    RtfState state = GetState();
+    target.SetState(state);
+    target.Write(first);
+
+    const qint64 length = document()->characterCount() - 1;
+    while (!textCursor().atEnd() && !(m_cancelled && m_cancelled())) {
+        const QString character = StepOverCharacter();
+        if (const qint64 done = textCursor().position(); progress && done % kCharactersPerProgressStep == 0)
+            progress->setValue(static_cast<int>(done * kFullProgress / length));
+        if (StyleChanged(state)) {
+            state = GetState();
+            target.SetState(state);
+        }
+        target.Write(character);
+    }
+    target.PostProcess();
+}

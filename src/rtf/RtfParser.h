@@ -1,0 +1,70 @@
+// RtfParser: reads one RTF document into a target. Whatever the bytes are, it ends promptly and reports no failure.
+#pragma once
+
+#include "rtf/RtfColor.h"
+#include "rtf/RtfFont.h"
+#include "rtf/RtfStylesheet.h"
+#include "rtf/RtfTarget.h"
+
+#include <QPointer>
+#include <QProgressBar>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class RtfParser {
+public:
+    // Ends with the stream, at a closing brace too many, or when the user cancels. Use a new parser for each document.
+    void Parse(RtfStream& stream, RtfTarget& target);
+
+    void SetProgressBar(QProgressBar* bar) { progress = bar; }
+    // Asked before each byte.
+    void SetCancelTest(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
+
+    // Carries out a control word or symbol, then hands the target the current state. Only while Parse() runs.
+    void DoCommand(const QByteArray& command, qint64 parameter);
+
+    // Writes a listing of the document's tables to the target of the last Parse().
+    void Test();
+
+    QString encoding = "ansi";
+    qint64 rtfversion = 0;
+    qint64 defaultfontid = 0;
+    std::optional<RtfFont> fonttable;
+    std::optional<RtfColor> colortable;
+
+private:
+    using Action = std::function<void(RtfParser&, qint64 parameter)>;
+    static QHash<QByteArray, Action> Actions();
+
+    bool HandleByte(char byte);
+    void ShowProgress();
+    void Write(QStringView text);
+    void Notify() { currenttarget->SetState(Top().Clone()); }
+
+    RtfState& Top() { return state.front(); }
+    // False if no group is open.
+    bool LeaveGroup();
+
+    // These read through the closing brace of the group in which they stand, and leave the group.
+    void SkipGroup();
+    void ParseInfo() { SkipGroup(); }
+    void ParseFontTable();
+    void ParseColorTable();
+    void ParseStylesheet();
+
+    void ApplyStyle(qint64 id);
+    void SelectFont(qint64 id);
+    void WriteUnicode(qint64 unit);
+
+    RtfStream* input = nullptr;
+    RtfTarget* currenttarget = nullptr;
+    QPointer<QProgressBar> progress;
+    std::function<bool()> m_cancelled;
+
+    std::deque<RtfState> state{RtfState()}; // One for each open group, innermost first, then the base state.
+    std::deque<RtfStylesheet> stylesheets;  // Entries stay where they are, even if one that is being applied adds more.
+    QHash<qint64, size_t> m_indexOfStyle;
+    qint64 m_playbackLeft = 0;
+};
