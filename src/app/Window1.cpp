@@ -1,6 +1,8 @@
 #include "app/Window1.h"
 
 #include "app/MenuBar1.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/LicenseAgreement.h"
 #include "firmware/FirmwarePage.h"
 #include "link/OperatePage.h"
 #include "link/PortPage.h"
@@ -47,7 +49,7 @@ Window1::Window1()
 
     Globals.statusLog = [this](const QString& line) { AppendToLog(*m_firmwarePage->StatusField, line); };
     connect(TabPanel1, &QTabWidget::currentChanged, this, &Window1::TabPanel1_Change);
-    connect(&killTimer, &Timer::Action, this, &Window1::killTimer_Action);
+    connect(&killTimer, &Timer::Action, this, &LicenseAgreement::QuitForMissingLicense);
     WireMenus();
     WirePages();
 }
@@ -69,6 +71,7 @@ void Window1::WireMenus()
     connect(m_menus->ViewTrace, &QAction::toggled, this, [](bool on) { Globals.m_TraceMode = on; });
     connect(m_menus->HelpInBrowser, &QAction::triggered, this,
             [] { TheDesktop().ShowURL(QUrl::fromLocalFile(Globals.appHelpFolder + kMainHelpPage)); });
+    connect(m_menus->HelpAboutZEPHUtil, &QAction::triggered, this, [] { AboutWindow::Instance()->Show(); });
 }
 
 void Window1::WirePages()
@@ -80,12 +83,17 @@ void Window1::WirePages()
 void Window1::Event_Open()
 {
     setWindowTitle(PlainTitle());
-    if (!QFileInfo::exists(Globals.appHelpFolder + "License.rtf")) {
+    if (!QFileInfo::exists(Globals.appHelpFolder + kLicenseFile)) {
         killTimer.StartOnce();
         return;
     }
 
     ReadPreferences();
+    m_Agree = m_prefs.GetPrefNumber("First") != 0 || LicenseAgreement::Ask();
+    if (!m_Agree) {
+        QApplication::quit();
+        return;
+    }
     const Tab savedTab = Globals.m_TabPanel;
     show();
 
@@ -105,14 +113,6 @@ void Window1::Event_Open()
     mStartup = false;
 }
 
-void Window1::killTimer_Action()
-{
-    TheDesktop().MsgBox("ERROR: File not found! (License.rtf)\n"
-                        "The HELP folder must be in the same\n"
-                        "location as the ZEPH Utility app.");
-    QApplication::quit();
-}
-
 void Window1::ReadPreferences()
 {
     m_prefs.Read();
@@ -130,6 +130,7 @@ void Window1::ReadPreferences()
 
 void Window1::WritePreferences()
 {
+    m_prefs.SetPrefNumber("First", m_Agree ? 1 : 0);
     m_prefs.SetPrefNumber("Tab", static_cast<int>(Globals.m_TabPanel));
     m_prefs.SetPrefString("FolderPath", Globals.m_FolderPath);
     m_prefs.SetPrefString("ConfigFolderPath", Globals.m_ConfigFolderPath);

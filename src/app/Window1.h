@@ -33,7 +33,6 @@ private:
     void WritePreferences();
     void Event_Close();
     void TabPanel1_Change();
-    void killTimer_Action();
     void ShowDevice(const QString& revision, const QString& title, bool enable);
     void UIElementsEnable(bool on);
 
@@ -42,6 +41,7 @@ private:
     VellEasyPrefs m_prefs;
     Timer killTimer{250ms};
     bool mStartup = true;
+    bool m_Agree = false;
 
     MenuBar1* m_menus;
     QTabWidget* TabPanel1;

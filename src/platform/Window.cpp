@@ -48,7 +48,8 @@ bool Window::Open()
 void Window::ShowModal()
 {
     // Modality is read when a window appears, and this one may be showing already.
-    hide();
+    if (!isModal())
+        hide();
     setWindowModality(Qt::ApplicationModal);
     Show();
     WaitUntil([self = QPointer<Window>(this)] { return !self || self->m_closed; });
