@@ -18,12 +18,24 @@ constexpr int kCharactersPerProgressStep = 100;
 constexpr double kSmallestSize = 1;
 constexpr double kLargestSize = 400;
 
+// Qt's layout hangs on a text that is more than 2^23 pixels tall, so what lies beyond this height is left out.
+constexpr double kTallestText = 6'000'000;
+
+// What a character adds to the height of the text, in pixels; a generous guess.
+double HeightOf(QChar c, double size)
+{
+    constexpr double kLineSpacing = 1.4;
+    constexpr double kLineWidth = 600;
+    const bool endsLine = c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    return size * kLineSpacing * (endsLine ? 1 : size / kLineWidth);
+}
+
 QTextCharFormat FormatOf(const RtfState& state, double size)
 {
     QTextCharFormat format;
     if (state.font != RtfState::kSystemFont)
         format.setFontFamilies({state.font});
-    format.setFontPointSize(std::clamp(size, kSmallestSize, kLargestSize) * kPointsPerPixel);
+    format.setFontPointSize(size * kPointsPerPixel);
     format.setForeground(state.foregroundcolor);
     format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(state.italic);
@@ -54,6 +66,19 @@ QTextBlockFormat ParagraphWith(RtfState::Alignment alignment)
     else if (alignment != RtfState::kDefault)
         paragraph.setAlignment(alignment == RtfState::kRight ? Qt::AlignRight : Qt::AlignLeft);
     return paragraph;
+}
+
+// Qt takes quadratic time to wrap at word boundaries in a text that has none, such as misplaced binary data.
+QTextOption::WrapMode WrapModeFor(const QString& text)
+{
+    constexpr qsizetype kLongestWord = 5000;
+    qsizetype length = 0;
+    for (const QChar c : text) {
+        length = c == ' ' || c == '\n' ? 0 : length + 1;
+        if (length > kLongestWord)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 bool HasCapital(QChar c)
@@ -93,6 +118,7 @@ bool RtfEditField::PreProcess()
     move(x(), window()->height() + 1);
     clear();
     currentstate = {};
+    m_height = 0;
     m_end = QTextCursor(document());
     // One edit, or the text would be laid out anew after every run.
     m_end.beginEditBlock();
@@ -108,6 +134,7 @@ void RtfEditField::SetState(RtfState state)
 bool RtfEditField::PostProcess()
 {
     WriteBuffer();
+    setWordWrapMode(WrapModeFor(toPlainText()));
     m_end.endEditBlock();
     m_end = {};
     move(x(), oldtop);
@@ -149,7 +176,11 @@ void RtfEditField::InsertSmallCapitals()
 
 void RtfEditField::Insert(const QString& text, double size)
 {
-    m_end.insertText(text, FormatOf(currentstate, size));
+    size = std::clamp(size, kSmallestSize, kLargestSize);
+    qsizetype fitting = 0;
+    while (fitting < text.size() && m_height < kTallestText)
+        m_height += HeightOf(text[fitting++], size);
+    m_end.insertText(text.left(fitting), FormatOf(currentstate, size));
 }
 
 RtfState RtfEditField::GetState() const

@@ -44,6 +44,7 @@ private:
     QString buffer;
     int oldtop = 0;
     QTextCursor m_end;
+    double m_height = 0;
     QPointer<QProgressBar> progress;
     std::function<bool()> m_cancelled;
 };

@@ -70,6 +70,22 @@ TEST_F(RtfView, ComesBackToItsPlaceScrolledToTheTop)
     EXPECT_EQ(view.document()->blockCount(), 201);
 }
 
+TEST_F(RtfView, KeepsTheStartOfATextThatIsTooTallToLayOut)
+{
+    view.ReadDocument("start\\fs600" + QByteArray("\\par a").repeated(30'000));
+    EXPECT_TRUE(view.toPlainText().startsWith("start\na\na"));
+    EXPECT_LT(view.document()->size().height(), 1 << 23);
+    EXPECT_EQ(Shown("next"), QStringList("<[next 9]"));
+}
+
+TEST_F(RtfView, WrapsAtWordsUnlessTheTextHasNone)
+{
+    view.ReadDocument(QByteArray(20'000, 'x'));
+    EXPECT_EQ(view.wordWrapMode(), QTextOption::WrapAnywhere);
+    view.ReadDocument(QByteArray("x ").repeated(10'000));
+    EXPECT_EQ(view.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(RtfView, ExportsCharactersWithAStateAtEachChange)
 {
     view.Export(recorder);
