@@ -19,6 +19,12 @@ AnchorLayout::~AnchorLayout()
         delete entry.item;
 }
 
+void AnchorLayout::Move(const QWidget* control, QRect place)
+{
+    m_entries.at(indexOf(control)).place = place;
+    setGeometry(geometry());
+}
+
 void AnchorLayout::addItem(QLayoutItem* item)
 {
     m_entries.push_back({item, {}, kTopLeft});

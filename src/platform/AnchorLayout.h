@@ -29,6 +29,9 @@ public:
         return control;
     }
 
+    // Gives a control another designed place, at once.
+    void Move(const QWidget* control, QRect place);
+
     void addItem(QLayoutItem* item) override;
     int count() const override;
     QLayoutItem* itemAt(int index) const override;

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -15,15 +16,35 @@ std::optional<QString> Chosen(const QString& path)
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
+class PlainBox : public QMessageBox {
+public:
+    // The box would guess whether an informative text is HTML, so the explanation joins the message.
+    PlainBox(Icon icon, const QString& message, const QString& explanation, StandardButton button, QWidget* parent)
+        : QMessageBox(icon, QApplication::applicationName(),
+                      explanation.isEmpty() ? message : message + "\n\n" + explanation, button, parent)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+};
+
 } // namespace
 
 void Desktop::MsgBox(const QString& message, const QString& explanation)
 {
-    // The box would guess whether an informative text is HTML, so the explanation joins the message.
-    const QString text = explanation.isEmpty() ? message : message + "\n\n" + explanation;
-    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok, MainWindow());
-    box.setTextFormat(Qt::PlainText);
+    PlainBox(QMessageBox::Information, message, explanation, QMessageBox::Ok, MainWindow()).exec();
+}
+
+void Desktop::Warn(const QString& message, const QString& explanation)
+{
+    PlainBox(QMessageBox::Warning, message, explanation, QMessageBox::Ok, nullptr).exec();
+}
+
+bool Desktop::Offer(const QString& message, const QString& explanation, const QString& action)
+{
+    PlainBox box(QMessageBox::Question, message, explanation, QMessageBox::Cancel, nullptr);
+    const QPushButton* actionButton = box.addButton(action, QMessageBox::AcceptRole);
     box.exec();
+    return box.clickedButton() == actionButton;
 }
 
 void Desktop::Beep()

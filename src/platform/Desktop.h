@@ -14,6 +14,10 @@ public:
     // A modal box with an OK button. Both texts are plain text.
     virtual void MsgBox(const QString& message, const QString& explanation);
     void MsgBox(const QString& message) { MsgBox(message, {}); }
+    // The same with a caution icon, and not tied to the main window.
+    virtual void Warn(const QString& message, const QString& explanation);
+    // A question box with Cancel and a button captioned `action`. True if the user pressed that one.
+    virtual bool Offer(const QString& message, const QString& explanation, const QString& action);
 
     virtual void Beep();
     virtual void ShowURL(const QUrl& url);

@@ -9,6 +9,7 @@
 class FakeDesktop : public Desktop {
 public:
     QStringList messages; // A message and its explanation are joined by a line end.
+    bool acceptsOffers = false;
     int beeps = 0;
     QList<QUrl> urls;
 
@@ -18,6 +19,12 @@ public:
     void MsgBox(const QString& message, const QString& explanation) override
     {
         messages << (explanation.isEmpty() ? message : message + '\n' + explanation);
+    }
+    void Warn(const QString& message, const QString& explanation) override { MsgBox(message, explanation); }
+    bool Offer(const QString& message, const QString& explanation, const QString&) override
+    {
+        MsgBox(message, explanation);
+        return acceptsOffers;
     }
     void Beep() override { ++beeps; }
     void ShowURL(const QUrl& url) override { urls << url; }
