@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Window1.h"
+#include "help/LumidexGlobals.h"
 #include "platform/Files.h"
 #include "platform/Version.h"
 #include "platform/Widgets.h"
@@ -30,4 +31,5 @@ int App::Run()
 void App::Event_Open()
 {
     Globals.appHelpFolder = AsFolderPath(applicationDirPath() + "/Help");
+    LumidexGlobals.Lumidex = std::make_unique<LumidexEngine>();
 }

@@ -4,6 +4,7 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/LicenseAgreement.h"
 #include "firmware/FirmwarePage.h"
+#include "help/LumidexGlobals.h"
 #include "link/OperatePage.h"
 #include "link/PortPage.h"
 #include "platform/Desktop.h"
@@ -69,6 +70,8 @@ void Window1::WireMenus()
             [this] { m_transport.WhenFree(this, &QApplication::closeAllWindows); });
     connect(m_menus->ViewVerboseLogging, &QAction::toggled, this, [](bool on) { Globals.m_Verbose = on; });
     connect(m_menus->ViewTrace, &QAction::toggled, this, [](bool on) { Globals.m_TraceMode = on; });
+    connect(m_menus->HelpZEPHUtilHelp, &QAction::triggered, this,
+            [] { LumidexGlobals.Lumidex->Run(LumidexGlobals.Lumidex->HelpFolder + kMainHelpPage); });
     connect(m_menus->HelpInBrowser, &QAction::triggered, this,
             [] { TheDesktop().ShowURL(QUrl::fromLocalFile(Globals.appHelpFolder + kMainHelpPage)); });
     connect(m_menus->HelpAboutZEPHUtil, &QAction::triggered, this, [] { AboutWindow::Instance()->Show(); });
