@@ -1,0 +1,111 @@
+#include "bench/Benchmarks.h"
+#include "bench/Report.h"
+#include "dialogs/LicenseViewLinux.h"
+#include "dialogs/ProgressWin.h"
+#include "help/LumidexEngine.h"
+#include "help/LumidexViewer.h"
+#include "platform/Files.h"
+#include "state/Globals.h"
+
+#include <QDir>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kRuns = 3;
+constexpr qsizetype kMegabyte = 1 << 20;
+// Four times the work may take this much longer and still count as linear.
+constexpr double kLinear = 5;
+
+QByteArray RepeatedTo(qsizetype size, const QByteArray& text)
+{
+    return text.repeated(size / text.size());
+}
+
+Duration TimeToShowRtf(qsizetype size)
+{
+    const QString path = QDir::home().filePath("notes.rtf");
+    const QByteArray paragraph = R"({\b\fs28 A change}\par The tuner now {\i remembers} its {\cf1 last setting} for )"
+                                 R"(each band and antenna, also after a fault \u8212? and a restart.\par )";
+    Require(ReplaceFile(path, R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;})" + RepeatedTo(size, paragraph) + '}'),
+            "writing the document");
+    return Median(kRuns, [&] {
+        const Duration time = TimeOf([&] {
+            Require(LicenseViewLinux::ShowFile(path, "Notes"), "showing the document");
+            DoEvents();
+        });
+        LicenseViewLinux::Existing()->close();
+        DoEvents();
+        return time;
+    });
+}
+
+Duration TimeToLog(int lines)
+{
+    ProgressWin::Begin();
+    const Duration time = TimeOf([&] {
+        for (int line = 0; line < lines; ++line)
+            ProgressWin::Log("Sending block " + QString::number(line));
+    });
+    ProgressWin::End();
+    return time;
+}
+
+// Pages of 10 KB, of which every tenth ends with the word "needle".
+void WriteHelp(const QString& folder, int pages)
+{
+    const QByteArray text = RepeatedTo(10 * 1024, "<p>Press <b>Tune</b> &amp; wait until the relays are quiet.</p>\n");
+    QByteArray contents;
+    QDir().mkpath(folder);
+    for (int page = 0; page < pages; ++page) {
+        const QByteArray name = "page" + QByteArray::number(page) + ".htm";
+        contents += "<page name='" + name + "' source='" + name + "'/>";
+        Require(ReplaceFile(folder + name, "<body>" + text + (page % 10 ? "" : "needle")), "writing a page");
+    }
+    Require(ReplaceFile(folder + "lxtoc.xml", "<book>" + contents + "</book>") &&
+                ReplaceFile(folder + "lxindex.xml", "<helpindex/>"),
+            "writing the contents");
+}
+
+Duration TimeToSearch(int pages)
+{
+    Globals.appHelpFolder = AsFolderPath(QDir::home().filePath(QString::number(pages)));
+    WriteHelp(Globals.appHelpFolder, pages);
+    LumidexEngine engine;
+    const Duration time =
+        Median(kRuns, [&] { return TimeOf([&] { engine.Run(LumidexEngine::SearchTerm{"needle"}); }); });
+    Require(LumidexViewer::Existing()->findChild<QTreeWidget*>("SearchList")->topLevelItemCount() == pages / 10,
+            "the search");
+    LumidexViewer::CloseExisting();
+    return time;
+}
+
+} // namespace
+
+void BenchRtf()
+{
+    const Duration one = TimeToShowRtf(kMegabyte);
+    ReportTime("1 MB of RTF", one, 1s);
+    ReportRatio("4 MB of RTF", TimeToShowRtf(4 * kMegabyte), "1 MB", one, kLinear);
+}
+
+void BenchProgressLog()
+{
+    const Duration few = TimeToLog(2000);
+    ReportRatio("8,000 lines of progress log", TimeToLog(8000), "2,000", few, kLinear);
+}
+
+void BenchHelp()
+{
+    Globals.appHelpFolder = ZEPH_SOURCE_DIR "/src/resources/Help/";
+    LumidexEngine engine;
+    const auto open = [&] {
+        engine.Run();
+        DoEvents();
+    };
+    ReportTime("opening the help window", TimeOf(open), 200ms);
+
+    const Duration thousand = TimeToSearch(1000);
+    ReportTime("search of 1,000 help pages", thousand, 1s);
+    ReportRatio("search of 4,000 help pages", TimeToSearch(4000), "1,000", thousand, kLinear);
+}

@@ -1,0 +1,23 @@
+// Timing, and the benchmark's table: each figure beside its floor or peer from the same run, and beside its target.
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <vector>
+
+Duration TimeOf(const std::function<void()>& work);
+Duration Median(std::vector<Duration> times);
+Duration Median(int runs, const std::function<Duration()>& measure);
+
+// The processor time that a process has used, and the memory that it holds, in MB.
+Duration ProcessorTime(qint64 pid);
+double ResidentMegabytes(qint64 pid);
+
+// `time` may be at most `most` times `floor`.
+void ReportRatio(const QString& work, Duration time, const QString& floorName, Duration floor, double most);
+// `figure` must stay under `limit`.
+void ReportFigure(const QString& work, double figure, const QString& unit, double limit);
+void ReportTime(const QString& work, Duration time, Duration limit);
+
+// A figure for work that went wrong means nothing, so this throws.
+void Require(bool done, const char* work);

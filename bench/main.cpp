@@ -1,0 +1,53 @@
+// zeph-bench [NAME...]: measures the named kinds of work, or all of them. Run it on an idle machine.
+
+#include "bench/Benchmarks.h"
+#include "platform/Widgets.h"
+#include "state/Globals.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+namespace {
+
+struct Benchmark {
+    const char* name;
+    void (*run)();
+};
+
+constexpr Benchmark kBenchmarks[] = {
+    {"start", BenchStart}, {"poll", BenchPoll}, {"rtf", BenchRtf}, {"log", BenchProgressLog}, {"help", BenchHelp},
+};
+
+void Run(const Benchmark& benchmark)
+{
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    Globals = {};
+    benchmark.run();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+try {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    UseDesignFontSize();
+
+    QStringList known;
+    for (const Benchmark& benchmark : kBenchmarks)
+        known << benchmark.name;
+    for (const QString& name : argc > 1 ? QApplication::arguments().mid(1) : known) {
+        if (!known.contains(name)) {
+            std::cerr << "usage: zeph-bench [" << qPrintable(known.join(" | ")) << "]...\n";
+            return 2;
+        }
+        Run(kBenchmarks[known.indexOf(name)]);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "zeph-bench: " << error.what() << '\n';
+    return 1;
+}
