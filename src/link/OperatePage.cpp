@@ -149,7 +149,7 @@ QGridLayout* OperatePage::BuildReadings()
 QGroupBox* OperatePage::BuildFaultGroup()
 {
     OperateFaultInfo = PlainLabel("OperateFaultInfo", "No Fault");
-    auto* clear = PushButton("OperateClearButton", "Clear", this, [this] { m_state.m_clearFaultChanged = true; });
+    auto* clear = PushButton("OperateClearButton", "Clear", this, &OperatePage::OperateClearButton_Action);
     clear->setFixedWidth(80);
     return RowGroup("OperateFaultGroup", "Fault", {OperateFaultInfo, clear});
 }
@@ -160,7 +160,7 @@ QGroupBox* OperatePage::BuildTunerGroup()
     m_tunerGroups = {group, BuildModeGroup(), BuildAntennaGroup()};
 
     auto* tuneRow = new QHBoxLayout;
-    tuneRow->addWidget(PushButton("OperateTuneButton", "Tune", this, [this] { m_state.m_SetTuneChanged = true; }));
+    tuneRow->addWidget(PushButton("OperateTuneButton", "Tune", this, &OperatePage::OperateTuneButton_Action));
     tuneRow->addWidget(OperateTuneStatus = PlainLabel("OperateTuneStatus"), 1);
 
     auto* linkRow = new QHBoxLayout;
@@ -246,7 +246,8 @@ void OperatePage::OperatePollTimer_Action()
 
 void OperatePage::StartPoll()
 {
-    if (!m_transport.IsLeased())
+    // An identification or a failed load can leave the main firmware while this tab stays up.
+    if (!m_transport.IsLeased() && Globals.m_FirmwareStatus == FirmwareStatus::Main)
         OperatePollThread.Start(m_operate.OperatePollThread_Run());
 }
 

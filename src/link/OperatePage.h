@@ -45,6 +45,8 @@ private:
     void StartPoll();
     void updateControls();
     void OperateCBAtt_Action(bool checked);
+    void OperateTuneButton_Action() { m_state.m_SetTuneChanged = true; }
+    void OperateClearButton_Action() { m_state.m_clearFaultChanged = true; }
 
     Transport& m_transport;
     CooperativeThread OperatePollThread;

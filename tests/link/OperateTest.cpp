@@ -208,4 +208,15 @@ TEST_F(Operating, ALeaseStopsThePollAndGetsAQuietLine)
     EXPECT_EQ(Poll(), kPoll.toStdString());
 }
 
+TEST_F(Operating, NoPollGoesToTheBootLoader)
+{
+    amplifier.inBootLoader = true;
+    RadioState(transport).Refresh();
+    EXPECT_EQ(Poll(), "");
+
+    amplifier.inBootLoader = false;
+    RadioState(transport).Refresh();
+    EXPECT_EQ(Poll(), kPoll.toStdString());
+}
+
 } // namespace
