@@ -158,8 +158,12 @@ void PortPage::UseTypedPath()
 void PortPage::Reopen(const QString& path)
 {
     m_transport.WhenFree(this, [this, path] {
-        if (!m_transport.Serial1.Open(path))
-            TheDesktop().MsgBox("Unable to open serial port " + path);
+        if (m_transport.Serial1.Open(path))
+            return;
+        // Not from inside the click that took the field's focus: the box would swallow its release, and the button
+        // would stay down.
+        QMetaObject::invokeMethod(
+            this, [path] { TheDesktop().MsgBox("Unable to open serial port " + path); }, Qt::QueuedConnection);
     });
 }
 

@@ -37,4 +37,16 @@ TEST_F(MainWindowTest, ClosingWaitsUntilTheLineIsFree)
     }
 }
 
+TEST_F(MainWindowTest, QuittingWhileTypingAPathOpensNothing)
+{
+    Start();
+    Activate(*window);
+    Press(*window, "PortCheck");
+    TypeInto(*window, "PortField", "/dev/half");
+    ports.opened.clear();
+    Find<QAction>(*window, "FileQuit").trigger();
+    window.reset();
+    EXPECT_THAT(ports.opened, testing::IsEmpty());
+}
+
 } // namespace

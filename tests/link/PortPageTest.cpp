@@ -64,6 +64,7 @@ TEST_F(ChoosingAPort, TheMenuGoesByNameWhenPortsComeAndGo)
     Start(kAmplifierPort);
     ports.listed.removeFirst();
     QTest::keyClick(&Menu(), Qt::Key_Up);
+    DoEvents();
     EXPECT_EQ(desktop.messages, QStringList("Unable to open serial port /dev/ttyBUSY"));
     EXPECT_FALSE(port.IsOpen());
 
@@ -83,6 +84,8 @@ TEST_F(ChoosingAPort, ATypedPathIsOpenedWhenTheFieldIsLeftWithTheBoxChecked)
 
     TypeInto(page, "PortField", "/dev/typo");
     Menu().setFocus();
+    EXPECT_THAT(desktop.messages, testing::IsEmpty()) << "no box opens in the middle of a change of focus";
+    DoEvents();
     EXPECT_EQ(desktop.messages, QStringList("Unable to open serial port /dev/typo"));
     TypeInto(page, "PortField", kAmplifierPort);
     Menu().setFocus();
