@@ -1,6 +1,8 @@
 #include "rtf/RtfEditField.h"
 
+#include "platform/Desktop.h"
 #include "rtf/RtfParser.h"
+#include "rtf/RtfText.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -26,8 +28,9 @@ double HeightOf(QChar c, double size)
 {
     constexpr double kLineSpacing = 1.4;
     constexpr double kLineWidth = 600;
-    const bool endsLine = c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    return size * kLineSpacing * (endsLine ? 1 : size / kLineWidth);
+    // The last two are Qt's own marks of a frame, at which it starts a paragraph too.
+    constexpr QStringView kLineEnds = u"\n\r\u2028\u2029\uFDD0\uFDD1";
+    return size * kLineSpacing * (kLineEnds.contains(c) ? 1 : size / kLineWidth);
 }
 
 QTextCharFormat FormatOf(const RtfState& state, double size)
@@ -150,6 +153,7 @@ void RtfEditField::WriteBuffer()
     // Only text sets the alignment: the state that a closing brace restores must not undo that of a last paragraph.
     if (const auto alignment = AsShown(currentstate.alignment); alignment != AlignmentOf(m_end.blockFormat()))
         m_end.setBlockFormat(ParagraphWith(alignment));
+    buffer.replace(kRtfLineBreak, "\n");
     if (currentstate.smallcapitals)
         InsertSmallCapitals();
     else
@@ -232,6 +236,12 @@ void RtfEditField::Export(RtfTarget& target)
         progress->setMaximum(kFullProgress);
     if (!target.PreProcess())
         return;
+    // While the view is being filled, as when it is its own target, it has no settled state to hand on.
+    if (!m_end.isNull()) {
+        TheDesktop().MsgBox("st nil in rtfeditfield");
+        target.PostProcess();
+        return;
+    }
 
     moveCursor(QTextCursor::Start);
     const QString first = StepOverCharacter();

@@ -34,6 +34,9 @@ public:
     void SetProgressBar(QProgressBar* bar) { progress = bar; }
     void SetCancelTest(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
 
+    // Does nothing: the reader has no version apart from the program's.
+    static void Version() {}
+
 private:
     void WriteBuffer();
     void InsertSmallCapitals();
@@ -43,7 +46,7 @@ private:
     RtfState currentstate;
     QString buffer;
     int oldtop = 0;
-    QTextCursor m_end;
+    QTextCursor m_end; // Null except between PreProcess() and PostProcess().
     double m_height = 0;
     QPointer<QProgressBar> progress;
     std::function<bool()> m_cancelled;

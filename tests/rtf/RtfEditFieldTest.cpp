@@ -72,9 +72,12 @@ TEST_F(RtfView, ComesBackToItsPlaceScrolledToTheTop)
 
 TEST_F(RtfView, KeepsTheStartOfATextThatIsTooTallToLayOut)
 {
-    view.ReadDocument("start\\fs600" + QByteArray("\\par a").repeated(30'000));
-    EXPECT_TRUE(view.toPlainText().startsWith("start\na\na"));
-    EXPECT_LT(view.document()->size().height(), 1 << 23);
+    for (const QByteArray line : {R"(\par a)", R"(\'0da)", R"(\u-560?a)"}) {
+        view.ReadDocument("start\\fs150" + line.repeated(60'000));
+        EXPECT_TRUE(view.toPlainText().startsWith("start\na\na")) << line.toStdString();
+        ASSERT_LT(view.document()->blockCount(), 45'000) << line.toStdString();
+        EXPECT_LT(view.document()->size().height(), 1 << 23);
+    }
     EXPECT_EQ(Shown("next"), QStringList("<[next 9]"));
 }
 
@@ -123,6 +126,17 @@ TEST_F(RtfView, ExportReportsProgressAndCanBeRefusedOrCancelled)
     recorder.accepts = false;
     view.Export(recorder);
     EXPECT_EQ(recorder.calls, "<");
+}
+
+TEST_F(RtfView, AHalfFilledViewIsNotExported)
+{
+    const FakeDesktop desktop;
+    view.PreProcess();
+    view.Write(u"half");
+    view.Export(recorder);
+    view.PostProcess();
+    EXPECT_EQ(recorder.calls, "<>");
+    EXPECT_EQ(desktop.messages, QStringList("st nil in rtfeditfield"));
 }
 
 } // namespace
