@@ -23,6 +23,9 @@ public:
     // The table as an RTF group.
     QByteArray getstring() const;
 
+    // Does nothing: the reader has no version apart from the program's.
+    static void Version() {}
+
 private:
     QList<QColor> c{QColor(Qt::black)};
 };

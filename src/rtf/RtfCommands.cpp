@@ -1,5 +1,4 @@
-// What the control words do. A word that is neither here nor in RtfText.cpp is accepted and has no effect: page and
-// paragraph layout, borders, tables, revisions and so on.
+// What the control words do. A word that is neither here nor in RtfText.cpp is passed over.
 #include "rtf/RtfModule.h"
 #include "rtf/RtfParser.h"
 #include "rtf/RtfText.h"
@@ -32,6 +31,33 @@ constexpr const char* kCharacterSets[] = {"ansi", "mac", "pc", "pca", "deflang"}
 constexpr const char* kSkippedGroups[] = {
     "pict",   "macpict", "pmmetafile", "wmetafile", "dibitmap", "wbitmap", "header", "headerl", "headerr", "headerf",
     "footer", "footerl", "footerr",    "footerf",   "field",    "xe",      "tc",     "object",  "*"};
+
+// Words that are known, but ask for what a plain styled view doesn't show.
+constexpr auto kWordsWithoutEffect =
+    // The document and its footnotes
+    "deftab hyphotz linestart fracwidth makebackup defformat psover ftnsep ftnsepc ftncn endnotes enddoc ftntj ftnbj "
+    "ftnstart ftnrestart paperw paperh margl margr margt margb facingp gutter margmirror landscape pgnstart widowctrl "
+    "revisions revprop revbar "
+    // Sections
+    "sectd endnhere binfsxn binsxn sbknone sbkcol sbkpage sbkeven sbkodd cols colsx linebetcol linemod linex "
+    "linestarts linerestart lineppage linecont pgwxxn pghsxn marglsxn margrsxn margtsxn margbsxn guttersxn lndscpxcsn "
+    "titlepg headery footery pgnstarts pgncont pgnrestart pgnx pgny pgndec pgnucrm pgnlcrm pgnucltr pgnlcltr vertalt "
+    "vertal vertalc vertalj "
+    // Paragraphs and tabs
+    "intbl keep keepn noline pagebb sbys fi li ri sb sa sl tx tqr tqc tqdec tb tldot tlhyph tlul tlth tleq "
+    // Borders and shading
+    "brdtp brdrb brdrl brdrr brdrbtw brdrbar box brdrs brdrth brdrsh brdrdb brdrdot brdrhair brdrw brdrcf brdrsp "
+    "shading bghoriz bgvert bgfdiag bgcross bgdcross bgdkhoriz bgdkvert bgkfdiag bgbkbdiag bgdkdcross cfpat cbpat "
+    // Frames
+    "absw absh phmmrg phpg phcol posx posxc posxi posxo posxr posxl pvmrg pvpg pvpara posy posyil posyt posyc posyb "
+    "dxfrtext dyfrtext "
+    // Tables
+    "trowd trgaph cellx clmgf clmrg clbrdrb clbrdrt clbrdrl clbrdrr trql trqc trleft trrh clshdng clbghoriz clbgvert "
+    "clbgfdiag clbgcross clbgdcross clbgkhor clbgkdcross clbgdkhor clbgdkvert clbgdkfdiag clbgdkcross clbgdkdcross "
+    "clcfpat clcbpat "
+    // Characters, breaks and key names
+    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc cell row sect page column l ~ - _ : alt "
+    "shift ctrl fn";
 
 constexpr double kHalfPointsPerPixel = 1.5;
 constexpr double kQuarterPoints = 4;
@@ -72,6 +98,8 @@ QHash<QByteArray, RtfParser::Action> RtfParser::Actions()
         actions[word] = [word](RtfParser& p, qint64) { p.Top().SetEncoding(word, 0); };
     for (const char* word : kSkippedGroups)
         actions[word] = [](RtfParser& p, qint64) { p.SkipGroup(); };
+    for (const QByteArray& word : QByteArray(kWordsWithoutEffect).split(' '))
+        actions[word] = [](RtfParser&, qint64) {};
     return actions;
 }
 

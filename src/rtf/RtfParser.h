@@ -28,6 +28,9 @@ public:
     // Writes a listing of the document's tables to the target of the last Parse().
     void Test();
 
+    // Does nothing: the reader has no version apart from the program's.
+    static void Version() {}
+
     QString encoding = "ansi";
     qint64 rtfversion = 0;
     qint64 defaultfontid = 0;

@@ -26,6 +26,9 @@ struct RtfState {
     // A UTF-16 unit, which documents write as a signed or an unsigned number.
     static QString DecodeUnicode(qint64 unit);
 
+    // Does nothing: the reader has no version apart from the program's.
+    static void Version() {}
+
     bool operator==(const RtfState&) const = default;
 
     bool bold = false;

@@ -14,6 +14,9 @@ struct RtfStylesheet {
     void Parse(RtfStream& stream);
     void Apply(RtfParser& parser) const;
 
+    // Does nothing: the reader has no version apart from the program's.
+    static void Version() {}
+
     qint64 id = kNoStyle;
     qint64 sbasedon = kNoStyle;
     qint64 snext = -1;
