@@ -1,5 +1,6 @@
 #include "app/MenuBar1.h"
 
+#include "platform/Widgets.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ void ListOpenWindows(QMenu* menu)
 
     menu->clear();
     for (QWidget* window : windows)
-        menu->addAction(window->windowTitle().replace("&", "&&"), window, [window] { BringToFront(*window); });
+        menu->addAction(LiteralCaption(window->windowTitle()), window, [window] { BringToFront(*window); });
 }
 
 } // namespace

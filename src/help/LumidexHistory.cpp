@@ -1,13 +1,14 @@
 #include "help/LumidexHistory.h"
 
 #include "help/LumidexViewer.h"
+#include "platform/Widgets.h"
 
 #include <QFileInfo>
 
 LumidexHistory::LumidexHistory(const QString& title, const QString& file, QObject* parent)
     : QAction(parent), mPageTitle(title), mPageFile(file)
 {
-    setText(QString(mPageTitle).replace("&", "&&"));
+    setText(LiteralCaption(mPageTitle));
     connect(this, &QAction::triggered, this, &LumidexHistory::Event_Action);
 }
 

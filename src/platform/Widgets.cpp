@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace {
 
 constexpr int kDesignFontPixels = 12;
@@ -32,6 +34,18 @@ QLabel* PlainLabel(const QString& name, const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+QString LiteralCaption(QString text)
+{
+    return text.replace('&', "&&");
+}
+
+QLineEdit* UnlimitedField(const QString& name)
+{
+    auto* field = Named<QLineEdit>(name);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
 }
 
 void SetPushButtonHeights(QWidget& window)

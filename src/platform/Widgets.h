@@ -25,6 +25,12 @@ Control* Named(const QString& name, Arguments&&... arguments)
 // A label that never takes its text for HTML.
 QLabel* PlainLabel(const QString& name, const QString& text = {});
 
+// The caption under which a button or menu item shows `text` as it is: a single "&" would mark a shortcut.
+QString LiteralCaption(QString text);
+
+// A one-line field without Qt's limit on the length of its text.
+QLineEdit* UnlimitedField(const QString& name);
+
 // A push button whose press calls `action` on `receiver`.
 template <class Receiver, class Action>
 QPushButton* PushButton(const QString& name, const QString& caption, Receiver* receiver, Action action)
