@@ -1,4 +1,4 @@
-// Sheet: the base of the small untitled windows that tell or ask something, over the main window.
+// Sheet: the base of the small windows that tell or ask something, over the main window.
 #pragma once
 
 #include "platform/Window.h"

@@ -43,10 +43,10 @@ bool CanSelectAll(const QLineEdit&)
     return true;
 }
 
-// Qt's own cut and paste do nothing in a read-only field.
+// Qt's own cut and paste do nothing in a read-only field. The new text takes on no format from its neighbours.
 void ReplaceSelection(QPlainTextEdit& field, const QString& text)
 {
-    field.textCursor().insertText(text);
+    field.textCursor().insertText(text, QTextCharFormat());
 }
 
 void ReplaceSelection(QLineEdit& field, const QString& text)
