@@ -8,10 +8,12 @@
 #include "link/OperatePage.h"
 #include "link/PortPage.h"
 #include "platform/Desktop.h"
+#include "platform/EditMenu.h"
 #include "platform/Files.h"
 #include "platform/Widgets.h"
 #include "platform/Window.h"
 #include "state/Globals.h"
+#include "terminal/CommandTesterPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +35,8 @@ QString FolderOr(const QString& saved, const QString& fallback)
 
 Window1::Window1()
     : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPanel1")), m_portPage(new PortPage(m_transport)),
-      m_firmwarePage(new FirmwarePage), m_operatePage(new OperatePage(m_transport))
+      m_firmwarePage(new FirmwarePage), m_operatePage(new OperatePage(m_transport)),
+      m_commandTesterPage(new CommandTesterPage(m_transport))
 {
     setObjectName("Window1");
     SetMainWindow(this);
@@ -45,7 +48,7 @@ Window1::Window1()
     TabPanel1->addTab(m_firmwarePage, "Firmware");
     TabPanel1->addTab(m_operatePage, "Operate");
     TabPanel1->addTab(new QWidget, "Configuration");
-    TabPanel1->addTab(new QWidget, "Command Tester");
+    TabPanel1->addTab(m_commandTesterPage, "Command Tester");
     SetPushButtonHeights(*this);
 
     Globals.statusLog = [this](const QString& line) { AppendToLog(*m_firmwarePage->StatusField, line); };
@@ -81,6 +84,10 @@ void Window1::WirePages()
 {
     connect(m_portPage, &PortPage::Identified, this, &Window1::ShowDevice);
     connect(m_operatePage, &OperatePage::ValueEntered, TabPanel1, qOverload<>(&QWidget::setFocus));
+    connect(&Serial1, &SerialPort::DataAvailable, m_commandTesterPage, [this] {
+        if (!mStartup)
+            m_commandTesterPage->Serial1_DataAvailable();
+    });
 }
 
 void Window1::Event_Open()
@@ -129,6 +136,7 @@ void Window1::ReadPreferences()
     m_menus->ViewVerboseLogging->setChecked(m_prefs.GetPrefBoolean("Verbose"));
     m_menus->ViewTrace->setChecked(m_prefs.GetPrefBoolean("Trace"));
     m_portPage->ReadPreferences(m_prefs);
+    m_commandTesterPage->ReadPreferences(m_prefs);
 }
 
 void Window1::WritePreferences()
@@ -142,6 +150,7 @@ void Window1::WritePreferences()
     m_prefs.SetPrefBoolean("Verbose", Globals.m_Verbose);
     m_prefs.SetPrefBoolean("Trace", Globals.m_TraceMode);
     m_portPage->WritePreferences(m_prefs);
+    m_commandTesterPage->WritePreferences(m_prefs);
     if (!m_prefs.Write())
         TheDesktop().MsgBox("Unable to save the preferences in " + VellEasyPrefs::Path());
 }
@@ -164,6 +173,8 @@ void Window1::TabPanel1_Change()
         m_firmwarePage->StatusField->setFocus();
     else if (tab == Tab::Operate && inMainFirmware)
         m_operatePage->StartPolling();
+    else if (tab == Tab::CommandTester)
+        m_commandTesterPage->Enter(inMainFirmware);
 }
 
 void Window1::ShowDevice(const QString&, const QString& title, bool enable)
@@ -175,6 +186,20 @@ void Window1::ShowDevice(const QString&, const QString& title, bool enable)
 void Window1::UIElementsEnable(bool on)
 {
     m_operatePage->UIElementsEnable(on);
+}
+
+void Window1::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(*event);
+    QMainWindow::keyPressEvent(event);
+}
+
+void Window1::Event_KeyDown(const QKeyEvent& key)
+{
+    if (Globals.m_TabPanel == Tab::Firmware)
+        ApplyWindowEditKey(*m_firmwarePage->StatusField, key);
+    else if (Globals.m_TabPanel == Tab::CommandTester)
+        ApplyWindowEditKey(*m_commandTesterPage->TesterTermField, key);
 }
 
 void Window1::closeEvent(QCloseEvent* event)

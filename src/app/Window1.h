@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class CommandTesterPage;
 class FirmwarePage;
 class MenuBar1;
 class OperatePage;
@@ -25,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void WireMenus();
@@ -32,6 +34,7 @@ private:
     void ReadPreferences();
     void WritePreferences();
     void Event_Close();
+    void Event_KeyDown(const QKeyEvent& key);
     void TabPanel1_Change();
     void ShowDevice(const QString& revision, const QString& title, bool enable);
     void UIElementsEnable(bool on);
@@ -48,4 +51,5 @@ private:
     PortPage* m_portPage;
     FirmwarePage* m_firmwarePage;
     OperatePage* m_operatePage;
+    CommandTesterPage* m_commandTesterPage;
 };
