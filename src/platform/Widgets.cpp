@@ -62,6 +62,16 @@ void UseDesignFontSize()
     QApplication::setFont(font);
 }
 
+void UsePaperColours(QWidget& textArea)
+{
+    QPalette colours = textArea.palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
+    colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+    textArea.setPalette(colours);
+}
+
 void AppendToLog(QPlainTextEdit& log, const QString& text)
 {
     QTextCursor end(log.document());

@@ -45,6 +45,9 @@ void SetPushButtonHeights(QWidget& window);
 // Gives the application's font the pixel size that the windows' positions were designed for.
 void UseDesignFontSize();
 
+// Black on white, whatever the desktop's colours are, and a selection that shows only while the area has the focus.
+void UsePaperColours(QWidget& textArea);
+
 // Appends plain text, leaving the user's selection alone, and scrolls to it.
 void AppendToLog(QPlainTextEdit& log, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "rtf/RtfEditField.h"
 
 #include "platform/Desktop.h"
+#include "platform/Widgets.h"
 #include "rtf/RtfParser.h"
 #include "rtf/RtfText.h"
 
@@ -101,12 +102,7 @@ RtfEditField::RtfEditField()
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Documents choose their colours for white paper, whatever the desktop's are.
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, Qt::white);
-    colors.setColor(QPalette::Text, Qt::black);
-    colors.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-    colors.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    setPalette(colors);
+    UsePaperColours(*this);
 }
 
 void RtfEditField::ReadDocument(const QByteArray& rtf)

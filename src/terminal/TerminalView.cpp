@@ -1,5 +1,7 @@
 #include "terminal/TerminalView.h"
 
+#include "platform/Widgets.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QScrollBar>
@@ -46,14 +48,7 @@ TerminalView::TerminalView()
     setWordWrapMode(QTextOption::WrapAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    // The selection shows only while the area has the focus.
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
-    colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
-    setPalette(colours);
+    UsePaperColours(*this);
 }
 
 void TerminalView::Append(const QString& text, const QColor& colour)
