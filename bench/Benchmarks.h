@@ -9,3 +9,6 @@ void BenchPoll();
 void BenchRtf();
 void BenchProgressLog();
 void BenchHelp();
+
+// Terminal.cpp
+void BenchTerminal();

@@ -17,7 +17,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", BenchStart}, {"poll", BenchPoll}, {"rtf", BenchRtf}, {"log", BenchProgressLog}, {"help", BenchHelp},
+    {"start", BenchStart},     {"poll", BenchPoll}, {"rtf", BenchRtf},
+    {"log", BenchProgressLog}, {"help", BenchHelp}, {"terminal", BenchTerminal},
 };
 
 void Run(const Benchmark& benchmark)

@@ -40,6 +40,14 @@ protected:
         EXPECT_EQ(amplifier.With([](Amplifier& model) { return model.values["AN"]; }), "2");
     }
 
+    void SendACommand()
+    {
+        screen.Click("Command Tester");
+        screen.Click("Command");
+        screen.Type("^sv;");
+        screen.WaitFor("^sv;^SV13800;");
+    }
+
     void ReadTheHelp()
     {
         screen.Key("F1");
@@ -69,6 +77,7 @@ TEST_F(FirstDayTest, AnOwnerDoesEverythingOnce)
     AcceptTheLicence();
     Connect();
     Operate();
+    SendACommand();
     ReadTheHelp();
     Quit();
 }
