@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kPageMargin = 12;
 
+QString TextAsHtml(QString text)
+{
+    // In text that may wrap, Qt takes CR LF for two line ends.
+    return R"(<pre style="white-space: pre-wrap">)" + text.replace("\r\n", "\n").toHtmlEscaped() + "</pre>";
+}
+
 // Nothing for a kind of file that the pane can't show.
 std::optional<QString> AsHtml(const QString& file, const QByteArray& content)
 {
@@ -16,7 +22,7 @@ std::optional<QString> AsHtml(const QString& file, const QByteArray& content)
     case FileKind::Page:
         return QString::fromUtf8(content);
     case FileKind::Text:
-        return R"(<pre style="white-space: pre-wrap">)" + QString::fromUtf8(content).toHtmlEscaped() + "</pre>";
+        return TextAsHtml(QString::fromUtf8(content));
     case FileKind::Picture:
         return "<img src=\"" + QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toHtmlEscaped() + "\">";
     default:

@@ -74,7 +74,7 @@ TEST_F(HelpPages, EntriesOpenByTheirKind)
         <page name="Paper" source="a.pdf"/><page name="Picture" source="dot.png"/><page name="Text" source="a.txt"/>
         </helpbook>)");
     Put("a.pdf", "%PDF");
-    Put("a.txt", "<b>Plain</b>");
+    Put("a.txt", "<b>Plain</b>\r\n  text");
     ASSERT_TRUE(Engine().IconPage.save(Engine().HelpFolder + "dot.png"));
     Open("a.htm");
     for (int row = 0; row < 6; ++row)
@@ -85,7 +85,7 @@ TEST_F(HelpPages, EntriesOpenByTheirKind)
     ClickRow(6);
     EXPECT_EQ(Shown(), QChar(QChar::ObjectReplacementCharacter));
     ClickRow(7);
-    EXPECT_EQ(Shown(), "<b>Plain</b>");
+    EXPECT_EQ(Shown(), "<b>Plain</b>\n  text");
     EXPECT_EQ(HistoryMenu(), "Text* a.htm");
     EXPECT_THAT(desktop.messages, IsEmpty());
 }
