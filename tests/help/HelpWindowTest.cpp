@@ -48,6 +48,16 @@ TEST_F(HelpWindow, ANewRequestReplacesTheWindowInItsPlace)
     EXPECT_EQ(LumidexViewer::Existing(), nullptr);
 }
 
+TEST_F(HelpWindow, RemembersItsPlaceWhenAnotherWindowComesForward)
+{
+    Open("a.htm");
+    Activate(Viewer());
+    Viewer().setGeometry(30, 40, 500, 300);
+    QWidget other;
+    Activate(other);
+    EXPECT_EQ(LumidexGlobals.HelpGeometry(), QRect(30, 40, 500, 300));
+}
+
 TEST_F(HelpWindow, WithoutItsFilesSaysWhyAndStaysShut)
 {
     const auto complaints = [this] {
