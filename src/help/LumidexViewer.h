@@ -67,6 +67,8 @@ private:
     void ConnectControls();
     void PlaceAroundDivider();
     bool IsCursorGrabbing(QPoint point) const;
+    void Event_MouseMove(QPoint point);
+    void Event_MouseDrag(int column);
 
     // The drawn toolbar, tabs and list buttons: ViewerButtons.cpp
     void CreateToolbar();
@@ -85,6 +87,7 @@ private:
     void ListTOCFolder(const QDomElement& chapter, QTreeWidgetItem& row);
     void SelectListTopic(const QString& page);
     QTreeWidgetItem* SelectListDig(QTreeWidgetItem& parent, const QDomElement& step);
+    void HelpList_CellClick(QTreeWidgetItem* row);
     void HelpList_ExpandRow(QTreeWidgetItem* row);
     void HelpList_CollapseRow(QTreeWidgetItem* row);
     void HelpList_DoubleClick(QTreeWidgetItem* row);
@@ -109,6 +112,7 @@ private:
     void AddLXHistoryMenu(qsizetype position);
 
     // Search: ViewerSearch.cpp
+    bool SearchField_KeyDown(const QKeyEvent& key);
     void StartSearch();
     void ClearSearch();
     void SearchTOC(const QString& term);

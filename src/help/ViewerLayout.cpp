@@ -113,9 +113,13 @@ void LumidexViewer::ConnectControls()
 {
     connect(HelpTabs, &QStackedWidget::currentChanged, this, &LumidexViewer::HelpTabs_Change);
 
-    // Contents rows are also selected from code, which must open nothing: only a press does.
-    connect(HelpList, &TopicList::itemPressed, this,
-            [this](QTreeWidgetItem* row) { GetSelectedTopic(TopicRow::From(row)); });
+    // Contents rows are also selected from code, which must open nothing: only a press or Return does.
+    connect(HelpList, &TopicList::itemPressed, this, &LumidexViewer::HelpList_CellClick);
+    OnKeyDown(*HelpList, [this](const QKeyEvent& key) {
+        if (IsReturnKey(key))
+            GetSelectedTopic(HelpList->SelectedRow());
+        return false;
+    });
     connect(HelpList, &TopicList::itemDoubleClicked, this, &LumidexViewer::HelpList_DoubleClick);
     connect(HelpList, &TopicList::itemExpanded, this, &LumidexViewer::HelpList_ExpandRow);
     connect(HelpList, &TopicList::itemCollapsed, this, &LumidexViewer::HelpList_CollapseRow);
@@ -124,11 +128,7 @@ void LumidexViewer::ConnectControls()
 
     connect(IndexField, &QLineEdit::textChanged, IndexList, &TopicList::ScrollToPrefix);
     connect(SearchBtn, &QToolButton::clicked, this, &LumidexViewer::StartSearch);
-    OnKeyDown(*SearchField, [this](const QKeyEvent& key) {
-        if (key.key() == Qt::Key_Return)
-            StartSearch();
-        return false;
-    });
+    OnKeyDown(*SearchField, [this](const QKeyEvent& key) { return SearchField_KeyDown(key); });
 
     HelpView->CancelLoad = [this](const QString& address) { return HelpView_CancelLoad(address); };
     connect(HelpView, &HtmlView::DocumentComplete, this, &LumidexViewer::HelpView_DocumentComplete);
@@ -166,16 +166,25 @@ void LumidexViewer::mousePressEvent(QMouseEvent* event)
 
 void LumidexViewer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::NoButton) {
-        setCursor(IsCursorGrabbing(event->pos()) ? Qt::SizeHorCursor : Qt::ArrowCursor);
-    } else if (m_dragging) {
-        // In a narrow window the bounds cross, and the lower one wins.
-        m_divider = std::max(kLeftmostDivider, std::min(event->pos().x(), width() - kRoomRightOfDivider));
-        PlaceAroundDivider();
-    }
+    if (event->buttons() == Qt::NoButton)
+        Event_MouseMove(event->pos());
+    else if (m_dragging)
+        Event_MouseDrag(event->pos().x());
 }
 
 void LumidexViewer::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragging = false;
+}
+
+void LumidexViewer::Event_MouseMove(QPoint point)
+{
+    setCursor(IsCursorGrabbing(point) ? Qt::SizeHorCursor : Qt::ArrowCursor);
+}
+
+void LumidexViewer::Event_MouseDrag(int column)
+{
+    // In a narrow window the bounds cross, and the lower one wins.
+    m_divider = std::max(kLeftmostDivider, std::min(column, width() - kRoomRightOfDivider));
+    PlaceAroundDivider();
 }

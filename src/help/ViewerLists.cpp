@@ -58,14 +58,24 @@ QTreeWidgetItem* LumidexViewer::SelectListDig(QTreeWidgetItem& parent, const QDo
     return nullptr;
 }
 
+void LumidexViewer::HelpList_CellClick(QTreeWidgetItem* row)
+{
+    GetSelectedTopic(TopicRow::From(row));
+}
+
 void LumidexViewer::HelpList_ExpandRow(QTreeWidgetItem* row)
 {
+    // The "*" key expands every row below the current one, pages too.
+    if (!TopicRow::From(row)->IsChapter())
+        return;
     row->setIcon(0, IconCategoryOpen);
     ListTOCFolder(TopicRow::From(row)->entry.element, *row);
 }
 
 void LumidexViewer::HelpList_CollapseRow(QTreeWidgetItem* row)
 {
+    if (!TopicRow::From(row)->IsChapter())
+        return;
     row->setIcon(0, IconCategory);
     HelpList->RemoveRowsOf(*row);
 }

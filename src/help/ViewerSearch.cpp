@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,6 +22,13 @@ bool IsBlank(const QString& term)
 }
 
 } // namespace
+
+bool LumidexViewer::SearchField_KeyDown(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return)
+        StartSearch();
+    return false;
+}
 
 void LumidexViewer::StartSearch()
 {

@@ -67,6 +67,23 @@ TEST_F(HelpPages, AClickOpensAPageAndADoubleClickAChapter)
     EXPECT_EQ(Rows(), "A Same Same* Tune nothing");
 }
 
+TEST_F(HelpPages, TheContentsCanBeWorkedByKeyboard)
+{
+    Open("b.htm");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Asterisk, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(&List(), key);
+    EXPECT_EQ(Rows(), "A Same Same -In/Out --C* -D Tune nothing");
+    EXPECT_EQ(Shown(), "Page B");
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(HistoryMenu(), "C* Same");
+
+    const auto pictureOf = [](const QTreeWidgetItem* row) { return row->icon(0).pixmap(16).toImage(); };
+    for (const Qt::Key key : {Qt::Key_Asterisk, Qt::Key_Minus}) {
+        QTest::keyClick(&List(), key);
+        EXPECT_EQ(pictureOf(List().currentItem()), pictureOf(List().topLevelItem(0))) << "still that of a page";
+    }
+}
+
 TEST_F(HelpPages, EntriesOpenByTheirKind)
 {
     Put("lxtoc.xml", R"(<helpbook><page name="Web" source="news://a.example/x"/><page name="Anchor" source="#x"/>
