@@ -53,12 +53,11 @@ void LumidexEngine::VVInitialize(const QString& archiveName)
 void LumidexEngine::VVExtract(const TarItem& item)
 {
     const QString destination = HelpFolder + item.path;
-    if (item.kind == TarItem::Kind::Other || !StaysInside(item.path)) {
-        LumidexGlobals.LXError(kNotCopied);
-    } else if (item.kind == TarItem::Kind::Folder) {
+    const bool allowed = item.kind != TarItem::Kind::Other && StaysInside(item.path);
+    if (allowed && item.kind == TarItem::Kind::Folder) {
         if (!QDir().mkpath(destination))
             LumidexGlobals.LXError(kNoFolder);
-    } else if (!QDir().mkpath(QFileInfo(destination).path()) || !ReplaceFile(destination, item.content)) {
+    } else if (!allowed || !QDir().mkpath(QFileInfo(destination).path()) || !ReplaceFile(destination, item.content)) {
         LumidexGlobals.LXError(kNotCopied);
     }
 }
