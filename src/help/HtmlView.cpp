@@ -2,6 +2,7 @@
 
 #include "help/HelpLinks.h"
 #include "platform/Files.h"
+#include "platform/Widgets.h"
 
 #include <QMouseEvent>
 
@@ -35,10 +36,7 @@ std::optional<QString> AsHtml(const QString& file, const QByteArray& content)
 HtmlView::HtmlView()
 {
     // Pages and the search's highlight are made for white paper, whatever the desktop's colours.
-    QPalette paper = palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    setPalette(paper);
+    UsePaperColours(*this);
     document()->setDefaultStyleSheet("a { color: #0645ad; }");
     document()->setDocumentMargin(kPageMargin);
 

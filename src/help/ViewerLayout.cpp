@@ -47,6 +47,13 @@ Control* Accessible(const QString& name, const QString& spokenName)
     return control;
 }
 
+QLineEdit* Field(const QString& name, const QString& spokenName)
+{
+    QLineEdit* field = UnlimitedField(name);
+    field->setAccessibleName(spokenName);
+    return field;
+}
+
 QLabel* StatusLine()
 {
     QLabel* label = PlainLabel("StatusLabel");
@@ -98,11 +105,11 @@ void LumidexViewer::CreatePanes()
     HelpList->setRootIsDecorated(true);
 
     AnchorLayout* index = AddPane(*HelpTabs);
-    IndexField = index->Place(Accessible<QLineEdit>("IndexField", "Find in the index"), {5, 44, 225, 22}, kAcrossTop);
+    IndexField = index->Place(Field("IndexField", "Find in the index"), {5, 44, 225, 22}, kAcrossTop);
     IndexList = index->Place(Accessible<TopicList>("IndexList", "Index"), kListBelowField, kAllEdges);
 
     AnchorLayout* search = AddPane(*HelpTabs);
-    SearchField = search->Place(Accessible<QLineEdit>("SearchField", "Search for"), {5, 44, 190, 22}, kAcrossTop);
+    SearchField = search->Place(Field("SearchField", "Search for"), {5, 44, 190, 22}, kAcrossTop);
     SearchList = search->Place(Accessible<TopicList>("SearchList", "Pages found"), kListBelowField, kAllEdges);
     SearchBtn = search->Place(Accessible<QToolButton>("SearchBtn", "Find"), {200, 44, 30, 22}, kTopRight);
     SearchBtn->setToolTip("Find");
