@@ -55,6 +55,8 @@ QByteArray Amplifier::AnswerInMainFirmware(const QByteArray& body)
 
     if (values.contains(body))
         return '^' + body + values[body] + ';';
+    if (const auto answer = memory.Answer(body))
+        return *answer;
 
     if (kSettable.contains(body.left(2))) {
         values[body.left(2)] = body.mid(2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "support/AmplifierMemory.h"
 
 #include <QByteArray>
 
@@ -40,6 +41,7 @@ public:
         {"F", "14070"},  {"TS", "READY"}, {"PF", "1000"},  {"PI", "0045"}, {"MD", "A"},    {"OP", "1"},
         {"PV", "0012"},  {"SI", "T"},     {"SV", "13800"}, {"TM", "0365"}, {"SW", "012"},  {"XP", "0"},
     };
+    AmplifierMemory memory;
 
     // What goes wrong.
     bool silent = false; // It hears nothing and says nothing.

@@ -10,6 +10,22 @@
 
 #include <iostream>
 
+namespace {
+
+Amplifier WithSampleFaults()
+{
+    Amplifier amplifier;
+    amplifier.memory.ClearFaults();
+    amplifier.memory.AddFault('N', 0, 0, 1);
+    amplifier.memory.AddFault('A', 5'412, 3573, 87);
+    amplifier.memory.AddFault('T', 41'230, 7074, 912);
+    amplifier.memory.AddFault('L', 70'055, 21074, 10'450);
+    amplifier.memory.AddFault('S', 93'784, 14070, 25);
+    return amplifier;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     const QCoreApplication app(argc, argv);
@@ -23,7 +39,7 @@ int main(int argc, char* argv[])
         qputenv("XAUTHORITY", QDir::home().filePath(".Xauthority").toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
 
-    const PtyAmplifier amplifier;
+    const PtyAmplifier amplifier(WithSampleFaults());
     VellEasyPrefs prefs;
     prefs.SetPrefBoolean("PortCheck", true);
     prefs.SetPrefString("PortField", amplifier.Path());
