@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 
 #include "app/MenuBar1.h"
+#include "config/ConfigurationPage.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/LicenseAgreement.h"
 #include "firmware/FirmwarePage.h"
@@ -36,7 +37,7 @@ QString FolderOr(const QString& saved, const QString& fallback)
 Window1::Window1()
     : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPanel1")), m_portPage(new PortPage(m_transport)),
       m_firmwarePage(new FirmwarePage), m_operatePage(new OperatePage(m_transport)),
-      m_commandTesterPage(new CommandTesterPage(m_transport))
+      m_configurationPage(new ConfigurationPage(m_transport)), m_commandTesterPage(new CommandTesterPage(m_transport))
 {
     setObjectName("Window1");
     SetMainWindow(this);
@@ -47,7 +48,7 @@ Window1::Window1()
     TabPanel1->addTab(m_portPage, "Port");
     TabPanel1->addTab(m_firmwarePage, "Firmware");
     TabPanel1->addTab(m_operatePage, "Operate");
-    TabPanel1->addTab(new QWidget, "Configuration");
+    TabPanel1->addTab(m_configurationPage, "Configuration");
     TabPanel1->addTab(m_commandTesterPage, "Command Tester");
     SetPushButtonHeights(*this);
 
@@ -84,6 +85,7 @@ void Window1::WirePages()
 {
     connect(m_portPage, &PortPage::Identified, this, &Window1::ShowDevice);
     connect(m_operatePage, &OperatePage::ValueEntered, TabPanel1, qOverload<>(&QWidget::setFocus));
+    connect(m_configurationPage, &ConfigurationPage::Busy, TabPanel1, &QWidget::setDisabled);
     connect(&Serial1, &SerialPort::DataAvailable, m_commandTesterPage, [this] {
         if (!mStartup)
             m_commandTesterPage->Serial1_DataAvailable();
@@ -185,6 +187,7 @@ void Window1::ShowDevice(const QString&, const QString& title, bool enable)
 
 void Window1::UIElementsEnable(bool on)
 {
+    m_configurationPage->UIElementsEnable(on);
     m_operatePage->UIElementsEnable(on);
 }
 

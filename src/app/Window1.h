@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class CommandTesterPage;
+class ConfigurationPage;
 class FirmwarePage;
 class MenuBar1;
 class OperatePage;
@@ -51,5 +52,6 @@ private:
     PortPage* m_portPage;
     FirmwarePage* m_firmwarePage;
     OperatePage* m_operatePage;
+    ConfigurationPage* m_configurationPage;
     CommandTesterPage* m_commandTesterPage;
 };

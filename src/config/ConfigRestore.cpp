@@ -1,0 +1,120 @@
+#include "config/ConfigFile.h"
+#include "config/ConfigParser.h"
+#include "config/Eeprom.h"
+#include "config/SaveRestoreZEPHConfig.h"
+#include "dialogs/ProgressWin.h"
+#include "link/EepromFraming.h"
+#include "link/RadioState.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "state/FileTypes1.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Duration kResetWait = 3000ms;
+
+// One restore. The file is read once, so what is written is what was verified.
+class Restorer {
+public:
+    explicit Restorer(Transport& transport) : m_transport(transport) {}
+
+    bool Run(const QString& path)
+    {
+        const auto content = ReadWholeFile(path);
+        if (Globals.m_FirmwareStatus != FirmwareStatus::Main || !content)
+            return false;
+        const ParsedConfig config = Verify(*content);
+        if (!config.objections.isEmpty() || !RestoreData(config))
+            return false;
+        ResetMcu();
+        return true;
+    }
+
+private:
+    ParsedConfig Verify(const QByteArray& content)
+    {
+        constexpr auto kText = "Verifying configuration file";
+        Globals.SetStatusText(kText, kVerboseOnly);
+        ProgressWin::Begin("Restoring Configuration");
+        ProgressWin::Log(kText);
+
+        // The port may lead to another amplifier than the one last identified.
+        RadioState(m_transport).UpdateSerialNumber();
+        ParsedConfig config = ParseConfigFile(content, Globals.m_SerialNumber);
+        for (const QString& objection : config.objections)
+            TheDesktop().MsgBox(objection);
+        return config;
+    }
+
+    bool RestoreData(const ParsedConfig& config)
+    {
+        constexpr auto kText = "Restoring configuration";
+        Globals.SetStatusText(kText);
+        ProgressWin::Log(kText);
+        ProgressWin::SetMaximum(GetMemoryByteCount() + kRestoredSerialBytes);
+
+        for (const MEMORYRANGE& range : s_range)
+            if (!WriteRange("^EWP", config.bankImage, range.Address(), range.Size()))
+                return false;
+        return WriteRange("^EWS", config.serialImage, 0, kRestoredSerialBytes);
+    }
+
+    bool WriteRange(const QByteArray& prefix, const QByteArray& image, int start, int size)
+    {
+        for (int address = start; address < start + size; address += kLargestChunk) {
+            const auto count = static_cast<quint8>(std::min(kLargestChunk, start + size - address));
+            if (!Send(FormatEWCommand(prefix, PageOf(address), OffsetOf(address), count, image.sliced(address, count))))
+                return false;
+            ProgressWin::AddProgress(count);
+        }
+        return true;
+    }
+
+    // The form of the reply to a write isn't known, so any will do; silence won't.
+    bool Send(const QByteArray& command)
+    {
+        do {
+            if (!m_transport.SendCommandGetResponse(command, ReplyForm::AnyText).isEmpty())
+                return true;
+        } while (m_retries++ < kResends);
+        return false;
+    }
+
+    void ResetMcu()
+    {
+        ProgressWin::Log("Waiting 3 seconds for reset");
+        m_transport.Write("^RS;");
+        m_transport.Serial1.Drain();
+        SleepCurrentThread(kResetWait);
+        m_transport.Serial1.Flush();
+    }
+
+    Transport& m_transport;
+    int m_retries = 0;
+};
+
+} // namespace
+
+bool SaveRestoreZEPHConfig::Restore(Transport& transport)
+{
+    const LineLease lease(transport);
+    const auto path =
+        TheDesktop().ChooseFileToOpen("Select ZEPHConfig file", Globals.m_ConfigFolderPath, FileTypes1::All);
+    if (!path)
+        return false;
+    Globals.m_ConfigFolderPath = AsFolderPath(QFileInfo(*path).absolutePath());
+    if (!path->endsWith(kConfigExtension, Qt::CaseInsensitive)) {
+        TheDesktop().MsgBox("This is not a valid ZEPHConfig file!\nRestore canceled.");
+        return false;
+    }
+
+    const bool restored = Restorer(transport).Run(*path);
+    transport.Write("PS1;");
+    ProgressWin::End();
+    Globals.SetStatusText(restored ? "Configuration was restored" : "Configuration was not restored");
+    return restored;
+}

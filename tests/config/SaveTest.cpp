@@ -1,0 +1,133 @@
+#include "config/ConfigTest.h"
+#include "dialogs/ProgressWin.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class Saving : public ConfigTest {
+protected:
+    // Gives the last status line.
+    QString Save()
+    {
+        statusLines.clear();
+        desktop.messages.clear();
+        amplifier.Forget();
+        Press(page, "SaveConfigButton");
+        EXPECT_EQ(ProgressWin::Existing(), nullptr);
+        return statusLines.isEmpty() ? QString() : statusLines.last();
+    }
+
+    void ExpectOnlyTheOlderFile()
+    {
+        EXPECT_EQ(FileContent(path), "older");
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList("backup.ZEPHConfig"));
+    }
+};
+
+TEST_F(Saving, WritesBothMemoriesUnderACrc)
+{
+    Globals.m_ConfigFolderPath = "/somewhere/";
+    EXPECT_EQ(Save(), "Configuration was saved");
+    EXPECT_EQ(desktop.offered, "/somewhere/SN00123.20240305T091502.ZEPHConfig");
+    EXPECT_EQ(Globals.m_ConfigFolderPath, home.path() + '/');
+    EXPECT_TRUE(amplifier.Heard().startsWith("^sn;^sn;^ERP000020E0;"));
+
+    const QByteArray file = FileContent(path);
+    EXPECT_EQ(file.size(), 39'484);
+    EXPECT_EQ(file.count("\r\n"), 295);
+    EXPECT_TRUE(file.startsWith("*ZEPH Configuration saved on 2024-03-05 at 09:15:02\r\n"));
+    EXPECT_EQ(file.right(22), "\r\nCRC32 = 0xD6421182\r\n");
+}
+
+TEST_F(Saving, SurvivesFiveBadRepliesInAllButNotSix)
+{
+    Save();
+    const QByteArray good = FileContent(path);
+    const std::function<void(QByteArray&)> kinds[] = {
+        Drop,
+        [](QByteArray& reply) { reply[3] = 'X'; },
+        [](QByteArray& reply) { reply[20] = reply[20] == '0' ? '1' : '0'; },
+        [](QByteArray& reply) { reply.insert(10, "00"); },
+        // Taken for a 0, this would keep the sum right.
+        [](QByteArray& reply) { reply[reply.indexOf('0', 10)] = '?'; },
+    };
+    for (const auto& kind : kinds) {
+        PutFile(path, "older");
+        Spoil("^ER", 6, 20, kind);
+        EXPECT_EQ(Save(), "Configuration was not saved - Error reading EEPROM Data.");
+        EXPECT_EQ(desktop.messages, QStringList("*Unable to read EEPROM address 020.128"));
+        ExpectOnlyTheOlderFile();
+
+        Spoil("^ER", 5, 20, kind);
+        EXPECT_EQ(Save(), "Configuration was saved");
+        EXPECT_TRUE(FileContent(path) == good);
+    }
+}
+
+TEST_F(Saving, KeepsTheAmplifiersDigitsAndTheKnownSerialNumber)
+{
+    amplifier.tamper = [](const QByteArray& command, Amplifier::Reply& reply) {
+        reply.bytes = command == "^sn;" ? QByteArray() : reply.bytes.toLower();
+    };
+    Save();
+    EXPECT_THAT(FileContent(path).toStdString(), testing::AllOf(testing::HasSubstr("Serial Number = 00123\r\n"),
+                                                                testing::HasSubstr("\r\nMEM3 00C0 40 c0c1c2")));
+    Press(page, "RestoreConfigButton");
+    EXPECT_EQ(statusLines.last(), "Configuration was restored");
+}
+
+TEST_F(Saving, ACancelledOrRefusedSaveLeavesTheOlderFile)
+{
+    PutFile(path, "older");
+    desktop.choice.reset();
+    EXPECT_EQ(Save(), "");
+
+    desktop.choice = InHome("no/such/folder.ZEPHConfig");
+    EXPECT_EQ(Save(), "Configuration was not saved - ");
+    EXPECT_EQ(amplifier.Heard(), "^sn;");
+
+    desktop.choice = path;
+    RadioState::setStatus(FirmwareStatus::BootLoader);
+    EXPECT_EQ(Save(), "Configuration was not saved - ");
+    EXPECT_TRUE(desktop.offered.endsWith("/20240305T091502.ZEPHConfig"));
+    EXPECT_EQ(amplifier.received, "");
+    ExpectOnlyTheOlderFile();
+}
+
+TEST_F(Saving, AFullDiskIsReportedWhereverItStrikes)
+{
+    const std::tuple<rlim_t, QString, QStringList> cases[] = {
+        {100, "Error saving creation time.", {}},
+        {200, "Error writing ZEPH Utility Revision info", {}},
+        {250, "Error writing Firmware Revision", {}},
+        {280, "Error writing ZEPH Serial Number.", {}},
+        {20'000, "Error saving EEPROM Data.", {QString("Error %1 writing EEPROM data to file.").arg(EFBIG)}},
+        {39'483, "Error saving EEPROM Data.", {}},
+    };
+    PutFile(path, "older");
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    for (const auto& [room, reason, messages] : cases) {
+        const rlimit limit{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const QString status = Save();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(status, "Configuration was not saved - " + reason);
+        EXPECT_EQ(desktop.messages, messages);
+        ExpectOnlyTheOlderFile();
+    }
+    std::signal(SIGXFSZ, handler);
+}
+
+TEST_F(Saving, AFileThatCannotBePutInPlaceIsNotSaved)
+{
+    During("^ERS", [this] { PutFile(path + "/in the way", ""); });
+    EXPECT_EQ(Save(), "Configuration was not saved - Error saving EEPROM Data.");
+}
+
+} // namespace
