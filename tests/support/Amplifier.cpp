@@ -9,6 +9,8 @@ Amplifier::Reply Amplifier::Take(char byte, int bitsPerSecond, Duration time)
     if (silent || bitsPerSecond != baudRate)
         return {};
     received += byte;
+    if (inBootLoader && m_unfinished.isEmpty() && bootLoader.Wants(byte))
+        return {TakeFirmware(byte)};
     m_unfinished += byte;
     if (byte != ';')
         return {};
@@ -34,6 +36,16 @@ void Amplifier::Forget()
 {
     received.clear();
     commands.clear();
+}
+
+QByteArray Amplifier::TakeFirmware(char byte)
+{
+    const QByteArray answer = bootLoader.Take(byte);
+    if (bootLoader.HasFirmware()) {
+        inBootLoader = false;
+        values["RV"] = bootLoader.Revision().value_or(values["RV"]);
+    }
+    return answer;
 }
 
 QByteArray Amplifier::Answer(const QByteArray& command)
@@ -62,6 +74,8 @@ QByteArray Amplifier::AnswerInMainFirmware(const QByteArray& body)
         values[body.left(2)] = body.mid(2);
     } else if (kSpeeds.contains(body)) {
         baudRate = kSpeeds.at(body);
+    } else if (body == "LD") {
+        inBootLoader = true;
     } else if (body == "FLC") {
         values["FL"] = "0";
     } else if (body == "FT") {

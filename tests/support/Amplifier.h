@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "support/AmplifierMemory.h"
+#include "support/BootLoader.h"
 
 #include <QByteArray>
 
@@ -33,6 +34,7 @@ public:
     // What it is.
     int baudRate = 38400;
     bool inBootLoader = false;
+    BootLoader bootLoader;
     QByteArray identification = "ZEPH100";
     // What it answers to each query, by the command's name in upper case.
     std::map<QByteArray, QByteArray> values{
@@ -52,6 +54,7 @@ public:
     std::vector<Command> commands;
 
 private:
+    QByteArray TakeFirmware(char byte);
     QByteArray Answer(const QByteArray& command);
     QByteArray AnswerInMainFirmware(const QByteArray& body);
 

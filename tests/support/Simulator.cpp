@@ -1,7 +1,10 @@
-// zeph-simulator PROGRAM: runs the program in a throw-away home folder, connected to a simulated amplifier.
+// zeph-simulator PROGRAM: runs the program in a throw-away home folder, connected to a simulated amplifier and to an
+// FTP server that has newer firmware for it.
 
 #include "state/VellEasyPrefs.h"
+#include "support/FtpServer.h"
 #include "support/PtyAmplifier.h"
+#include "support/SampleFirmware.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,14 +42,20 @@ int main(int argc, char* argv[])
         qputenv("XAUTHORITY", QDir::home().filePath(".Xauthority").toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
 
+    const QString serverRoot = home.filePath("Server");
+    SampleFirmware{.size = 32 * 1024}.PutInto(serverRoot + kServerFirmwareFolder);
+    const FtpServer server(serverRoot);
+    const QString serverAddress = "127.0.0.1:" + QString::number(server.Port());
+
     const PtyAmplifier amplifier(WithSampleFaults());
     VellEasyPrefs prefs;
     prefs.SetPrefBoolean("PortCheck", true);
     prefs.SetPrefString("PortField", amplifier.Path());
+    prefs.SetPrefString("FirmwareServer", serverAddress);
     if (!prefs.Write())
         return 1;
 
-    std::cout << "Simulated amplifier on " << qPrintable(amplifier.Path()) << ", home folder "
-              << qPrintable(home.path()) << std::endl;
+    std::cout << "Simulated amplifier on " << qPrintable(amplifier.Path()) << ", firmware server on "
+              << qPrintable(serverAddress) << ", home folder " << qPrintable(home.path()) << std::endl;
     return QProcess::execute(argv[1]);
 }
