@@ -36,7 +36,7 @@ QString FolderOr(const QString& saved, const QString& fallback)
 
 Window1::Window1()
     : m_menus(new MenuBar1), TabPanel1(Named<QTabWidget>("TabPanel1")), m_portPage(new PortPage(m_transport)),
-      m_firmwarePage(new FirmwarePage), m_operatePage(new OperatePage(m_transport)),
+      m_firmwarePage(new FirmwarePage(m_transport, *m_portPage)), m_operatePage(new OperatePage(m_transport)),
       m_configurationPage(new ConfigurationPage(m_transport)), m_commandTesterPage(new CommandTesterPage(m_transport))
 {
     setObjectName("Window1");
@@ -78,12 +78,16 @@ void Window1::WireMenus()
             [] { LumidexGlobals.Lumidex->Run(LumidexGlobals.Lumidex->HelpFolder + kMainHelpPage); });
     connect(m_menus->HelpInBrowser, &QAction::triggered, this,
             [] { TheDesktop().ShowURL(QUrl::fromLocalFile(Globals.appHelpFolder + kMainHelpPage)); });
+    connect(m_menus->HelpReleaseNotes, &QAction::triggered, m_firmwarePage, &FirmwarePage::ShowReleaseNotes);
     connect(m_menus->HelpAboutZEPHUtil, &QAction::triggered, this, [] { AboutWindow::Instance()->Show(); });
 }
 
 void Window1::WirePages()
 {
     connect(m_portPage, &PortPage::Identified, this, &Window1::ShowDevice);
+    connect(m_firmwarePage, &FirmwarePage::Refused, this, &Window1::ShowDevice);
+    connect(m_firmwarePage, &FirmwarePage::Busy, TabPanel1, &QWidget::setDisabled);
+    connect(m_firmwarePage, &FirmwarePage::FolderEntered, TabPanel1, qOverload<>(&QWidget::setFocus));
     connect(m_operatePage, &OperatePage::ValueEntered, TabPanel1, qOverload<>(&QWidget::setFocus));
     connect(m_configurationPage, &ConfigurationPage::Busy, TabPanel1, &QWidget::setDisabled);
     connect(&Serial1, &SerialPort::DataAvailable, m_commandTesterPage, [this] {
@@ -114,6 +118,7 @@ void Window1::Event_Open()
     Globals.SetStatusText(windowTitle());
 
     const bool havePort = m_portPage->OpenSavedPort();
+    m_firmwarePage->Checklocalfiles();
     if (havePort)
         m_portPage->CheckZEPHVersions();
     {
@@ -179,8 +184,9 @@ void Window1::TabPanel1_Change()
         m_commandTesterPage->Enter(inMainFirmware);
 }
 
-void Window1::ShowDevice(const QString&, const QString& title, bool enable)
+void Window1::ShowDevice(const QString& revision, const QString& title, bool enable)
 {
+    m_firmwarePage->MCUinstalledText->setText(revision);
     setWindowTitle(title);
     UIElementsEnable(enable);
 }
@@ -220,6 +226,7 @@ void Window1::Event_Close()
     m_operatePage->StopPolling();
     for (Window* window : findChildren<Window*>(Qt::FindDirectChildrenOnly))
         window->close();
+    m_firmwarePage->Stop();
     if (!mStartup)
         WritePreferences();
 }

@@ -70,7 +70,11 @@ std::optional<QString> Desktop::ChooseFileToSave(const QString& title, const QSt
 
 std::optional<QString> Desktop::ChooseFolder(const QString& title, const QString& folder)
 {
-    return Chosen(QFileDialog::getExistingDirectory(MainWindow(), title, folder));
+    QFileDialog dialog(MainWindow(), title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, "Select");
+    return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
 Desktop& TheDesktop()

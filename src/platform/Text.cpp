@@ -7,18 +7,6 @@ namespace {
 
 constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
 
-int DigitValue(char c, int base)
-{
-    int value = base;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        value = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    return value < base ? value : -1;
-}
-
 QByteArrayView TakeDigits(QByteArrayView& text, int base)
 {
     const auto end = std::find_if(text.begin(), text.end(), [base](char c) { return DigitValue(c, base) < 0; });
@@ -60,6 +48,18 @@ bool SameLetter(char a, char b)
 }
 
 } // namespace
+
+int DigitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    return value < base ? value : -1;
+}
 
 double LeadingNumber(QByteArrayView text)
 {
@@ -117,6 +117,11 @@ QString RevisionText(qint64 revision)
 {
     QString text = ZeroPadded(revision, 4);
     return text.insert(text.size() - 2, '.');
+}
+
+QString Quoted(const QString& text)
+{
+    return '"' + text + '"';
 }
 
 bool SameText(QByteArrayView a, QByteArrayView b)

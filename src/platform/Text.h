@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// The value of a digit in a base up to 16; -1 if the character is none.
+int DigitValue(char c, int base);
+
 // The decimal number that the text begins with, after any white space: sign, digits, fraction. 0 if there is none.
 double LeadingNumber(QByteArrayView text);
 double LeadingNumber(const QString& text);
@@ -36,6 +39,9 @@ QString ZeroPadded(qint64 value, int digits);
 
 // A firmware revision, 100 x major + minor, as it is shown: 119 is "01.19".
 QString RevisionText(qint64 revision);
+
+// The text between double quotes.
+QString Quoted(const QString& text);
 
 // All of these ignore the case of ASCII letters.
 bool SameText(QByteArrayView a, QByteArrayView b);

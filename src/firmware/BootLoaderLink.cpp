@@ -1,0 +1,160 @@
+#include "firmware/BootLoaderLink.h"
+
+#include "dialogs/ProgressWin.h"
+#include "link/RadioState.h"
+#include "platform/Desktop.h"
+#include "platform/Text.h"
+
+namespace {
+
+const QByteArray kStartBootLoader = "^LD;";
+const QByteArray kProbe = ".";
+const QByteArray kDownloadRequest = "D";
+constexpr char kFill = '\xAA';
+
+constexpr int kProbes = 30;
+constexpr int kSends = 5;
+
+constexpr Duration kPauseForBootLoader = 2000ms;
+constexpr Duration kPauseAfterProbe = 50ms;
+constexpr Duration kRequestPoll = 5ms;
+constexpr Duration kRequestBound = MoreThanTicks(1200);
+constexpr Duration kAcknowledgementBound = MoreThanTicks(120);
+constexpr Duration kFillBound = MoreThanTicks(5);
+
+void Trace(const QString& line)
+{
+    if (Globals.m_TraceMode)
+        ProgressWin::Log(line);
+}
+
+void TraceResponse(const QByteArray& reply, Duration sentAt)
+{
+    const auto waited = std::chrono::round<std::chrono::milliseconds>(Now() - sentAt);
+    Trace("Response " + Quoted(QString::fromLatin1(reply)) + ' ' + QString::number(waited.count()) + " ms");
+}
+
+bool Refuse(const QString& message)
+{
+    TheDesktop().MsgBox(message);
+    return false;
+}
+
+} // namespace
+
+bool BootLoaderLink::EnterDownloadMode()
+{
+    Globals.SetStatusText("Preparing ZEPH for MCU firmware download", kVerboseOnly);
+    if (Globals.m_FirmwareStatus == FirmwareStatus::Main)
+        LeaveMainFirmware();
+    ProbeForBootLoader();
+    if (Globals.m_FirmwareStatus != FirmwareStatus::BootLoader)
+        return Refuse("ZEPH failed to enter firmware load mode");
+
+    const QByteArray tcResponse = RequestDownload();
+    if (tcResponse.isEmpty())
+        return Refuse("ZEPH did not respond to firmware load request");
+    if (!SameText(tcResponse, kDownloadRequest))
+        return Refuse("ZEPH responded incorrectly to firmware load request");
+    return true;
+}
+
+void BootLoaderLink::LeaveMainFirmware()
+{
+    Trace("Send " + Quoted(kStartBootLoader));
+    m_transport.Write(kStartBootLoader);
+    DoEvents(kPauseForBootLoader);
+    Trace("Timer Elapsed 2000 ms");
+}
+
+void BootLoaderLink::ProbeForBootLoader()
+{
+    for (int probe = 0; probe < kProbes; ++probe) {
+        m_transport.Write(kProbe);
+        SleepCurrentThread(kPauseAfterProbe);
+        if (m_transport.Serial1.Read(1) == kProbe) {
+            RadioState::setStatus(FirmwareStatus::BootLoader);
+            return;
+        }
+    }
+}
+
+// Other characters end nothing. Gives the answer, or else what the last look found.
+QByteArray BootLoaderLink::RequestDownload()
+{
+    m_transport.Serial1.Flush();
+    Trace("Send " + Quoted(kDownloadRequest));
+    m_transport.Write(kDownloadRequest);
+
+    const Duration sentAt = Now();
+    QByteArray reply;
+    do
+        reply = NextByte(kRequestPoll);
+    while (!SameText(reply, kDownloadRequest) && Now() - sentAt < kRequestBound);
+    TraceResponse(reply, sentAt);
+    return reply;
+}
+
+bool BootLoaderLink::WriteBlockToRadio(const QByteArray& block, int blockNumber, const QByteArray& acknowledgement)
+{
+    int retries = 0;
+    Resynchronization last;
+    for (; retries < kSends && !SameText(SendBlock(block), acknowledgement); ++retries)
+        last = SynchronizeToBlockBoundary(block.size());
+
+    m_dwHighestBlockRetries = std::max(m_dwHighestBlockRetries, retries);
+    m_dwTotalBlockRetries += retries;
+
+    const bool acknowledged = retries < kSends;
+    if (acknowledged && retries > 0)
+        Globals.SetStatusText("Resynchronized at block " + QString::number(blockNumber) + ", response " +
+                                  QString::fromLatin1(last.reply) + ", sent " + QString::number(last.bytesSent) + ", " +
+                                  QString::number(retries + 1) + " attempts",
+                              kVerboseOnly);
+    return acknowledged;
+}
+
+QByteArray BootLoaderLink::SendBlock(const QByteArray& block)
+{
+    if (Globals.m_TraceMode)
+        Trace("Send " + QString::number(block.size()) + " bytes 0x" + block.toHex().toUpper());
+    m_transport.Serial1.Write(block);
+
+    const Duration sentAt = Now();
+    const QByteArray reply = NextByte(kAcknowledgementBound);
+    TraceResponse(reply, sentAt);
+    return reply;
+}
+
+// The boot loader counts bytes, and answers when it has a block's worth. The next byte then starts a block again.
+BootLoaderLink::Resynchronization BootLoaderLink::SynchronizeToBlockBoundary(qsizetype blockSize)
+{
+    return SynchronizeCommon(kFill, blockSize);
+}
+
+BootLoaderLink::Resynchronization BootLoaderLink::SynchronizeCommon(char fill, qsizetype most)
+{
+    SerialPort& port = m_transport.Serial1;
+    port.Flush();
+
+    Resynchronization result;
+    while (result.reply.isEmpty() && result.bytesSent < most) {
+        port.Write(QByteArray(1, fill));
+        ++result.bytesSent;
+        WaitUntil([&port] { return !port.LookAhead().isEmpty(); }, kFillBound);
+        result.reply = port.Read(1);
+    }
+
+    if (Globals.m_TraceMode && result.reply.isEmpty())
+        Globals.SetStatusText("Did not resynchronize... Resending Block", kVerboseOnly);
+    else if (Globals.m_TraceMode)
+        Globals.SetStatusText("Regained synchronization with " + QString::fromLatin1(result.reply) + " after " +
+                              QString::number(result.bytesSent) + " bytes");
+    return result;
+}
+
+QByteArray BootLoaderLink::NextByte(Duration bound)
+{
+    m_transport.Serial1.WaitForInput([](const QByteArray& input) { return !input.isEmpty(); }, bound);
+    return m_transport.Serial1.Read(1);
+}
