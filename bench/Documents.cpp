@@ -97,7 +97,6 @@ void BenchProgressLog()
 
 void BenchHelp()
 {
-    Globals.appHelpFolder = ZEPH_SOURCE_DIR "/src/resources/Help/";
     LumidexEngine engine;
     const auto open = [&] {
         engine.Run();

@@ -1,7 +1,5 @@
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
-#include "state/Globals.h"
-#include "state/VellEasyPrefs.h"
 #include "support/Daemon.h"
 #include "support/PtyAmplifier.h"
 
@@ -76,21 +74,11 @@ private:
     QProcess m_program;
 };
 
-void SavePreferences(const QString& port)
-{
-    VellEasyPrefs prefs;
-    prefs.SetPrefNumber("First", 1);
-    prefs.SetPrefNumber("Tab", static_cast<int>(Tab::Operate));
-    prefs.SetPrefBoolean("PortCheck", !port.isEmpty());
-    prefs.SetPrefString("PortField", port);
-    Require(prefs.Write(), "writing the preferences");
-}
-
 } // namespace
 
 void BenchStart()
 {
-    SavePreferences({});
+    SavePreferences({}, Tab::Port);
     XServer display;
     const Duration empty = Median(kStarts, [&] { return display.Start(ZEPH_EMPTY_WINDOW); });
     const Duration start = Median(kStarts, [&] { return display.Start(ZEPH_PROGRAM); });
@@ -112,7 +100,7 @@ void BenchPoll()
         bytes += reply.bytes.size();
     };
     PtyAmplifier amplifier(model);
-    SavePreferences(amplifier.Path());
+    SavePreferences(amplifier.Path(), Tab::Operate);
     XServer display;
     display.Start(ZEPH_PROGRAM);
     const double load = display.Load();

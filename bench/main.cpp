@@ -1,8 +1,9 @@
 // zeph-bench [NAME...]: measures the named kinds of work, or all of them. Run it on an idle machine.
 
 #include "bench/Benchmarks.h"
+#include "bench/Report.h"
 #include "platform/Widgets.h"
-#include "state/Globals.h"
+#include "state/VellEasyPrefs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,8 +18,14 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", BenchStart},     {"poll", BenchPoll}, {"rtf", BenchRtf},
-    {"log", BenchProgressLog}, {"help", BenchHelp}, {"terminal", BenchTerminal},
+    {"config", BenchConfiguration},
+    {"firmware", BenchFirmware},
+    {"start", BenchStart},
+    {"poll", BenchPoll},
+    {"rtf", BenchRtf},
+    {"log", BenchProgressLog},
+    {"help", BenchHelp},
+    {"terminal", BenchTerminal},
 };
 
 void Run(const Benchmark& benchmark)
@@ -26,10 +33,21 @@ void Run(const Benchmark& benchmark)
     const QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     Globals = {};
+    Globals.appHelpFolder = ZEPH_SOURCE_DIR "/src/resources/Help/";
     benchmark.run();
 }
 
 } // namespace
+
+void SavePreferences(const QString& port, Tab tab)
+{
+    VellEasyPrefs prefs;
+    prefs.SetPrefNumber("First", 1);
+    prefs.SetPrefNumber("Tab", static_cast<int>(tab));
+    prefs.SetPrefBoolean("PortCheck", !port.isEmpty());
+    prefs.SetPrefString("PortField", port);
+    Require(prefs.Write(), "writing the preferences");
+}
 
 int main(int argc, char* argv[])
 try {
