@@ -1,0 +1,126 @@
+#include "ftp/FTPDataConnection.h"
+
+#include "ftp/FTPSocketError.h"
+
+#include <QNetworkProxy>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Bounds the memory taken by data that nobody reads yet.
+constexpr qint64 kReadBufferSize = 512 * 1024;
+
+QHostAddress PeerOf(int descriptor)
+{
+    sockaddr_storage storage{};
+    socklen_t size = sizeof storage;
+    auto* address = reinterpret_cast<sockaddr*>(&storage);
+    return getpeername(descriptor, address, &size) == 0 ? QHostAddress(address) : QHostAddress();
+}
+
+} // namespace
+
+FTPDataConnection::FTPDataConnection(const QSslSocket& control, bool secure, std::function<void()> changed)
+    : m_localAddress(control.localAddress()), m_serverAddress(control.peerAddress()), m_secure(secure),
+      m_changed(std::move(changed))
+{
+    setProxy(QNetworkProxy::NoProxy);
+    m_socket.setProxy(QNetworkProxy::NoProxy);
+    if (m_secure) {
+        // The configuration carries the control connection's TLS session with it.
+        m_socket.setSslConfiguration(control.sslConfiguration());
+        m_socket.setPeerVerifyName(control.peerVerifyName());
+    }
+    connect(&m_socket, &QSslSocket::connected, this, &FTPDataConnection::Event_Connected);
+    connect(&m_socket, &QSslSocket::encrypted, this, &FTPDataConnection::Establish);
+    connect(&m_socket, &QSslSocket::readyRead, this, m_changed);
+    connect(&m_socket, &QSslSocket::bytesWritten, this, m_changed);
+    connect(&m_socket, &QSslSocket::encryptedBytesWritten, this, m_changed);
+    connect(&m_socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        m_errorCode = m_errorCode.value_or(SocketErrorCode(error));
+        m_changed();
+    });
+}
+
+FTPDataConnection::~FTPDataConnection()
+{
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+void FTPDataConnection::Connect(quint16 port)
+{
+    m_socket.connectToHost(m_serverAddress, port);
+}
+
+std::optional<quint16> FTPDataConnection::Listen(quint16 port)
+{
+    if (!listen(m_localAddress, port))
+        return std::nullopt;
+    return serverPort();
+}
+
+void FTPDataConnection::StopListening()
+{
+    // A connection that is waiting to be accepted would be reset, and the server would have something to say about it.
+    if (isListening())
+        waitForNewConnection(0);
+    close();
+}
+
+void FTPDataConnection::incomingConnection(qintptr descriptor)
+{
+    const int incoming = static_cast<int>(descriptor);
+    if (!PeerOf(incoming).isEqual(m_serverAddress) || !m_socket.setSocketDescriptor(descriptor)) {
+        ::close(incoming);
+        return;
+    }
+    close();
+    Event_Connected();
+}
+
+void FTPDataConnection::Event_Connected()
+{
+    m_socket.setReadBufferSize(kReadBufferSize);
+    if (!m_secure)
+        return Establish();
+    // The handshake's small writes would otherwise each wait for a delayed acknowledgement.
+    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket.startClientEncryption();
+}
+
+void FTPDataConnection::Establish()
+{
+    m_established = true;
+    m_changed();
+}
+
+void FTPDataConnection::Read(QByteArray& piece)
+{
+    piece.resize(m_established ? m_socket.bytesAvailable() : 0);
+    if (!piece.isEmpty())
+        piece.resize(std::max<qint64>(m_socket.read(piece.data(), piece.size()), 0));
+}
+
+bool FTPDataConnection::CanWrite() const
+{
+    return m_established && !m_errorCode && m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() == 0;
+}
+
+void FTPDataConnection::Write(const QByteArray& chunk)
+{
+    m_socket.write(chunk);
+    m_socket.flush();
+}
+
+void FTPDataConnection::EndWriting()
+{
+    // A TLS server may still be sending. That would reset a fully closed connection, and lose the end of the file.
+    const int descriptor = fcntl(static_cast<int>(m_socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    m_readingHalf.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle);
+    connect(&m_socket, &QSslSocket::disconnected, this, [descriptor] { shutdown(descriptor, SHUT_WR); });
+    m_socket.disconnectFromHost();
+}
