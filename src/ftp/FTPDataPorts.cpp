@@ -115,3 +115,9 @@ FTPSteps FTPSessionClass::DataSteps(const FTPAction& ready)
 {
     return PassiveSteps(ready) + ActiveSteps(ready);
 }
+
+// A walk comes to its PORT step in either mode.
+FTPSteps FTPSessionClass::WalkDataSteps(const FTPAction& ready, const QString& stepPrefix, const QString& statusPrefix)
+{
+    return PassiveSteps(Jump(stepPrefix + "PORT"), stepPrefix) + ActiveSteps(ready, stepPrefix, statusPrefix);
+}

@@ -1,6 +1,7 @@
 #include "ftp/FTPDataSocket.h"
 
 #include "ftp/FTPCommandSocket.h"
+#include "ftp/FTPListing.h"
 #include "ftp/FTPNames.h"
 #include "ftp/FTPSessionClass.h"
 #include "ftp/FTPSocketError.h"
@@ -75,15 +76,15 @@ void FTPDataSocket::Reset()
 
 bool FTPDataSocket::PutFileName(const QString& name)
 {
-    return NameFile(name, Session.LocalFileFor(name));
+    return PutFileName(name, Session.LocalFileFor(name));
 }
 
 bool FTPDataSocket::SetFileFolderItem(const QFileInfo& item)
 {
-    return NameFile(item.fileName(), LocalPath(item.absoluteFilePath()));
+    return PutFileName(item.fileName(), LocalPath(item.absoluteFilePath()));
 }
 
-bool FTPDataSocket::NameFile(const QString& name, const fs::path& path)
+bool FTPDataSocket::PutFileName(const QString& name, const fs::path& path)
 {
     FileName = name;
     m_localPath = path;
@@ -233,12 +234,44 @@ bool FTPDataSocket::ConcludeReceiving()
     m_state = State::Complete;
     m_connection.reset();
     const QByteArray received = std::exchange(FileData, {});
+    if (m_kind == Kind::FileList)
+        return ParseDirectoryList(DecodeText(received, Session.ServerTextEncoding));
     if (m_kind == Kind::KeptList) {
         Session.DirectoryFileList = DecodeText(received, Session.ServerTextEncoding);
         return true;
     }
     bs.close();
     return bs.error() == QFile::NoError || Fail(FTPText::kCannotWrite + FileName);
+}
+
+// Files the entries under the session's current directory.
+bool FTPDataSocket::ParseDirectoryList(const QString& text)
+{
+    FTPDirectoryClass node = Session.DirList.at(Session.CurrentDirectoryIndex);
+    for (const QString& line : QString(text).replace('\r', '\n').split('\n', Qt::SkipEmptyParts)) {
+        const FTPParsedDirListLineClass entry = ParseDirListLine(line);
+        if (!entry.IsDir && !entry.IsFile) {
+            // Passed over, it would be missing from a tree that is reported as complete.
+            if (LooksLikeEntry(line))
+                return Fail("Error: cannot read the directory list: " + line);
+        } else if (!entry.IsFile && (entry.Name == "." || entry.Name == "..")) {
+            continue;
+        } else if (!IsPlainName(entry.Name)) {
+            const bool fetching = Session.FileUse() == FTPFileUse::Fetch;
+            return Fail((fetching ? FTPText::kCannotWrite : "Error: invalid name in the directory list: ") +
+                        entry.Name);
+        } else if (!entry.IsFile) {
+            const QString path = JoinServerPath(Session.CurrentWorkingDirectory, entry.Name);
+            Session.DirList.emplaceBack(path, node.GetName());
+            node.AddSubDirectory(path);
+        } else if (entry.IsDir) {
+            node.AddLink(entry.Name);
+        } else {
+            node.AddFile(entry.Name);
+        }
+    }
+    Session.DirList[Session.CurrentDirectoryIndex] = std::move(node);
+    return true;
 }
 
 void FTPDataSocket::UpdateTransferStatus(qint64 count)

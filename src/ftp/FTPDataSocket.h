@@ -21,7 +21,10 @@ public:
     // Each says what the next transfer is. The running operation decides whether a file is fetched, continued, sent or
     // only named. No local file is changed yet.
     [[nodiscard]] bool PutFileName(const QString& name);
+    [[nodiscard]] bool PutFileName(const QString& name, const std::filesystem::path& path);
     [[nodiscard]] bool SetFileFolderItem(const QFileInfo& item);
+    // A listing: for the session's directory tree, or to be kept as its DirectoryFileList.
+    [[nodiscard]] bool SetFileList() { return Request(Kind::FileList); }
     [[nodiscard]] bool SetKeptList() { return Request(Kind::KeptList); }
 
     QString GetFileName() const { return FileName; }
@@ -44,11 +47,10 @@ public:
     QByteArray FileData;
 
 private:
-    enum class Kind { Download, ResumedDownload, Upload, KeptList };
+    enum class Kind { Download, ResumedDownload, Upload, FileList, KeptList };
     enum class State { Idle, Requested, Running, Complete };
 
     std::unique_ptr<FTPDataConnection> NewConnection();
-    bool NameFile(const QString& name, const std::filesystem::path& path);
     bool Request(Kind kind);
     bool OpenUpload();
     bool OpenResumedDownload();
@@ -60,6 +62,7 @@ private:
     bool Event_SendComplete();
     bool Event_Error();
     bool ConcludeReceiving();
+    bool ParseDirectoryList(const QString& text);
     void UpdateTransferStatus(qint64 count);
     bool Fail(const QString& message);
 

@@ -53,6 +53,11 @@ bool IsPlainName(const QString& name)
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains(QChar::Null);
 }
 
+QString JoinServerPath(const QString& directory, const QString& name)
+{
+    return directory.endsWith('/') ? directory + name : directory + '/' + name;
+}
+
 QString LocalText(const std::filesystem::path& path)
 {
     QStringList names;

@@ -14,6 +14,9 @@ std::optional<QByteArray> EncodeText(const QString& text, const QByteArray& enco
 // A name that stays inside its folder: not empty, "." or "..", and without "/" or NUL.
 bool IsPlainName(const QString& name);
 
+// With one "/" between them, also in the server's root.
+QString JoinServerPath(const QString& directory, const QString& name);
+
 // A local path as text and back. Unlike QFile's own conversion, these keep names that aren't UTF-8.
 QString LocalText(const std::filesystem::path& path);
 std::filesystem::path LocalPath(const QString& text);

@@ -164,8 +164,32 @@ void FTPSessionClass::AbortTransfer()
     RunOnOpenSession({"AbortTransfer", &Self::ExecuteAbortTransferSteps, "Transfer Aborted"});
 }
 
+void FTPSessionClass::GetDir()
+{
+    if (!SocketsActive())
+        return;
+    PlantTree(ServerDirectory);
+    RunOnOpenSession({"GetDirImmediate", &Self::ExecuteGetDirImmediateSteps, kDirectoryTransferred, FTPFileUse::Fetch});
+}
+
+void FTPSessionClass::PutDir()
+{
+    RunOnOpenSession({"PutDirImmediate", &Self::ExecutePutDirImmediateSteps, kDirectoryTransferred, FTPFileUse::Send},
+                     "GETFILES");
+}
+
+void FTPSessionClass::DeleteDir()
+{
+    DeleteDirectory = ServerDirectory;
+    if (!SocketsActive())
+        return;
+    PlantTree(DeleteDirectory);
+    RunOnOpenSession({"DeleteDirImmediate", &Self::ExecuteDeleteDirImmediateSteps, kDirectoryDeleted});
+}
+
 void FTPSessionClass::StartGetDirList()
 {
+    CurrentDirectoryIndex = 0;
     DirectoryFileList.clear();
     RunOnNewConnection({"GetDirList", &Self::ExecuteGetDirListSteps, kListTransferred},
                        "Start Get Directory List Sequence");
@@ -179,6 +203,7 @@ void FTPSessionClass::StartGetFile()
 
 void FTPSessionClass::StartPutFile()
 {
+    Paths.clear();
     RunOnNewConnection({"PutFile", &Self::ExecutePutFileSteps, kFileTransferred, FTPFileUse::Send},
                        "Start Put File Sequence");
 }
@@ -190,5 +215,30 @@ void FTPSessionClass::StartDeleteFile()
 
 void FTPSessionClass::StartRenameFile()
 {
+    Paths.clear();
     RunOnNewConnection({"RenameFile", &Self::ExecuteRenameFileSteps, kFileRenamed}, "Start Rename File Sequence");
+}
+
+void FTPSessionClass::StartGetDir()
+{
+    PlantTree(ServerDirectory);
+    RunOnNewConnection({"GetDir", &Self::ExecuteGetDirSteps, kDirectoryTransferred, FTPFileUse::Fetch},
+                       "Start Get Directory Sequence");
+}
+
+void FTPSessionClass::StartPutDir()
+{
+    RunOnNewConnection({"PutDir", &Self::ExecutePutDirSteps, kDirectoryTransferred, FTPFileUse::Send},
+                       "Start Put Directory Sequence", "GETFILES");
+}
+
+void FTPSessionClass::StartDeleteDir()
+{
+    // It would be the server's root.
+    if (ServerDirectory.isEmpty())
+        return EndFTPSession("Error: no directory to delete.");
+    DeleteDirectory = ServerDirectory.startsWith('/') ? ServerDirectory : '/' + ServerDirectory;
+    PlantTree(DeleteDirectory);
+    RunOnNewConnection({"DeleteDir", &Self::ExecuteDeleteDirSteps, kDirectoryDeleted},
+                       "Start Delete Directory Sequence");
 }

@@ -68,6 +68,16 @@ QString FTPSessionClass::GetDirFromPath(const QString& path)
     return path.first(path.lastIndexOf(FileDelimiter) + 1);
 }
 
+QString FTPSessionClass::UpOneLocalDirectory(const QString& path)
+{
+    return GetDirFromPath(path.left(path.size() - 1));
+}
+
+QString FTPSessionClass::GetFileFromPath(const QString& path)
+{
+    return path.section('/', -1);
+}
+
 void FTPSessionClass::DeleteLocalFile(const std::filesystem::path& item)
 {
     unlink(item.c_str());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ftp/FTPConnectionTimer.h"
+#include "ftp/FTPDirectoryClass.h"
 #include "ftp/FTPReportQueue.h"
 #include "ftp/FTPStatusClass.h"
 #include "ftp/FTPStep.h"
@@ -50,6 +51,10 @@ public:
     QByteArray Buffer; // Received on the control connection and not yet taken as a line.
     qint64 RestartByteCount = 0;
     qint64 BytesReceived = 0;
+    QList<FTPDirectoryClass> DirList; // The server directories that a walk knows of and has not left yet.
+    qsizetype CurrentDirectoryIndex = 0;
+    QStringList Paths; // For each entry of a tree upload, its local path.
+    qsizetype CurrentFileIndex = 0;
 
     void SetLoginInfo(const QString& address, const QString& userID, const QString& password);
     void SetTimeoutSeconds(qint64 seconds) { Timeout = seconds * 1000; }
@@ -71,6 +76,9 @@ public:
     // The queue is last in, first out. For a rename, add the new name and then the present one.
     void AddFileName(const QString& name) { Files << name; }
     QString GetNextFileName();
+    // Adds a local item, and all that is below it but empty files, to the entries of a tree upload. A failure ends the
+    // running operation.
+    bool GetFiles(const QString& path);
 
     // Logon opens the session for the operations below it. It stays open, after a failure too, until Logoff.
     void Logon();
@@ -93,6 +101,12 @@ public:
     void RenameSingleFile();
     void ChmodSingleFile();
     void AbortTransfer();
+    // Fetches the server directory into a folder of its name in the local directory. Links are never entered.
+    void GetDir();
+    // Sends what the local directory holds into the server's working directory.
+    void PutDir();
+    // Deletes the server's working directory, but only if the server directory is set to its path as PWD gives it.
+    void DeleteDir();
 
     // Each of these is a whole session: it connects, logs on, does its work in the server directory and quits.
     void StartGetDirList();
@@ -100,6 +114,9 @@ public:
     void StartPutFile();
     void StartDeleteFile();
     void StartRenameFile();
+    void StartGetDir();
+    void StartPutDir();
+    void StartDeleteDir();
 
     // Enters `step` and sends `command`, if there is one. "NOOP" is answered here and now, so it jumps to the step;
     // "FORCENOOP" sends a real one.
@@ -131,6 +148,8 @@ protected:
     std::optional<QFileInfo> GetNextFolderItem();
     static void DeleteLocalFile(const std::filesystem::path& item);
     void DeleteLocalFile(const QString& name) const;
+    static QString UpOneLocalDirectory(const QString& path);
+    static QString GetFileFromPath(const QString& path);
 
     // 0 for a reply that names no port.
     static quint16 CalculatePassivePort(const QString& reply);
@@ -146,6 +165,10 @@ private:
         const char* successText;
         FTPFileUse fileUse = FTPFileUse::None;
     };
+
+    // Any name may look like one of the markers "*folder" and "*UP", so an upload's entries have their kind beside
+    // them.
+    enum class EntryKind { File, Folder, Up };
 
     // Starting an operation (FTPOperations.cpp).
     bool SocketsActive();
@@ -201,6 +224,7 @@ private:
     FTPSteps PassiveSteps(const FTPAction& ready, const QString& stepPrefix = {});
     FTPSteps ActiveSteps(const FTPAction& ready, const QString& stepPrefix = {}, const QString& statusPrefix = {});
     FTPSteps DataSteps(const FTPAction& ready);
+    FTPSteps WalkDataSteps(const FTPAction& ready, const QString& stepPrefix = {}, const QString& statusPrefix = {});
 
     // Single commands (FTPCommandSteps.cpp).
     FTPAction SendCwd(const QString& step, const QString& directory, const QString& statusPrefix = {});
@@ -254,11 +278,44 @@ private:
     void ExecuteRenameSingleFileSteps(const QString& line, int code);
     void ExecuteRenameFileSteps(const QString& line, int code);
 
+    // Downloading and deleting a tree (FTPWalkSteps.cpp).
+    void PlantTree(const QString& top);
+    qsizetype GetCurrentDirectoryIndex(const QString& name) const;
+    FTPDirectoryClass* CurrentNode();
+    FTPAction InCurrentNode(const QString& box, const std::function<void(FTPDirectoryClass&)>& action);
+    bool EnterNextSubDirectory(FTPDirectoryClass& node);
+    bool LeaveDirectory();
+    bool EnterLocalFolder(const QString& serverPath);
+    std::filesystem::path ListedLocalPath(const QString& name) const;
+    FTPSteps WalkSteps(const FTPAction& beforeListing, const FTPAction& listed);
+    FTPSteps FetchFilesSteps(const QString& box);
+    FTPSteps GetDirSteps(const QString& firstStep, bool showsBoxes, const FTPAction& done);
+    FTPSteps DeleteDirSteps(const QString& firstStep, const FTPAction& enterTop, const FTPAction& done);
+    void ExecuteGetDirImmediateSteps(const QString& line, int code);
+    void ExecuteGetDirSteps(const QString& line, int code);
+    void ExecuteDeleteDirImmediateSteps(const QString& line, int code);
+    void ExecuteDeleteDirSteps(const QString& line, int code);
+
+    // Uploading a tree (FTPPutDirSteps.cpp).
+    std::optional<QString> ListLocalItem(const std::filesystem::path& item, QList<std::filesystem::path> ancestors);
+    void AddEntry(EntryKind kind, const QString& text, const QString& path);
+    void SendEntry();
+    FTPAction WithUploadList(const FTPAction& action);
+    FTPSteps EnterOrMakeSteps(const QString& step, const QString& makeStep, const QString& directory,
+                              const FTPAction& make, const FTPAction& entered);
+    FTPSteps PutDirSteps(const FTPAction& done);
+    void ExecutePutDirImmediateSteps(const QString& line, int code);
+    void ExecutePutDirSteps(const QString& line, int code);
+
     static constexpr QChar FileDelimiter = u'/';
 
     QString ServerDirectory;
     QString LocalDirectory;
-    QStringList Files;
+    QString DeleteDirectory;
+    QStringList Files; // The queue, or the entries of a tree upload.
+    QList<EntryKind> m_entryKinds;
+    qsizetype FileCount = 0;
+    bool m_directoryWasMade = false;
     QList<QFileInfo> FileFolderItems;
     QString m_DirectCommand;
     quint16 DataPortStart = 0;

@@ -11,6 +11,8 @@ class FTPSessionClass;
 struct FTPStatusHooks {
     // Adds a line to the status log. It may handle events.
     std::function<void(const QString& text, bool verboseOnly)> setStatusText = [](const QString&, bool) {};
+    // Shows a modal box, when a walk through a server's directories has lost its way.
+    std::function<void(const QString& text)> messageBox = [](const QString&) {};
     // An operation is over. Called before its last line is shown.
     std::function<void(bool failed)> finished = [](bool) {};
     // Notes that a download is being asked for; true if it is the first of the program's run.

@@ -1,4 +1,4 @@
-// The texts with which FTP operations end, where more than one place knows them.
+// The texts of FTP operations that more than one place knows.
 #pragma once
 
 namespace FTPText {
@@ -18,6 +18,7 @@ inline constexpr auto kLoggedOff = "Logoff Complete.";
 inline constexpr auto kModeChanged = "Chmod Command Complete.";
 inline constexpr auto kSystemInformation = "System information received.";
 
+inline constexpr auto kGetFileStatus = "Get file ";
 inline constexpr auto kInvalidCommand = "Error: invalid command text.";
 
 // A file's name follows each of these.

@@ -2,13 +2,14 @@
 #include "ftp/FTPDataSocket.h"
 #include "ftp/FTPNames.h"
 #include "ftp/FTPSessionClass.h"
+#include "ftp/FTPTexts.h"
 #include "platform/Text.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-constexpr auto kGetFileStatus = "Get file ";
+using FTPText::kGetFileStatus;
 constexpr auto kSendFileStatus = "Send file ";
 constexpr auto kListStatus = "Get full directory list for ";
 

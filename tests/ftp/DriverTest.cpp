@@ -9,7 +9,6 @@ namespace {
 using DriverTest = ScriptedTest;
 
 const QString kChanged = "OK Directory Change Complete.";
-const QByteArray kLogon = QByteArray("USER owner|PASS ") + FtpServer::kPassword + '|';
 
 TEST_F(DriverTest, EachOperationSendsItsCommands)
 {

@@ -18,6 +18,9 @@ using Operation = std::function<void(Session&)>;
 inline const QString kFileTransferred = "OK File Transfer Complete.";
 inline const QString kTimedOut = "FAILED Error: The connection timed out. Ending session.";
 inline const QString kInvalidCommand = "FAILED Error: invalid command text.";
+inline const QString kTreeTransferred = "OK Directory Transfer Complete.";
+inline const QString kTreeDeleted = "OK The directory has been deleted.";
+inline const QByteArray kLogon = QByteArray("USER owner|PASS ") + FtpServer::kPassword + '|';
 
 MATCHER_P(BeginsWith, start, "")
 {
