@@ -5,6 +5,8 @@
 #include <QNetworkProxy>
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -112,7 +114,17 @@ bool FTPDataConnection::CanWrite() const
 
 void FTPDataConnection::Write(const QByteArray& chunk)
 {
-    m_socket.write(chunk);
+    const int descriptor = static_cast<int>(m_socket.socketDescriptor());
+    // Small chunks are sent far faster if the system gathers them into full packets. The close sends the rest.
+    if (!std::exchange(m_corked, true)) {
+        const int on = 1;
+        setsockopt(descriptor, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+    }
+    // The socket's own write costs more than such a chunk does, so it gets only what the system doesn't take at once.
+    const ssize_t sent = m_secure ? 0 : send(descriptor, chunk.data(), chunk.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent == chunk.size())
+        return m_changed();
+    m_socket.write(chunk.sliced(std::max<ssize_t>(sent, 0)));
     m_socket.flush();
 }
 

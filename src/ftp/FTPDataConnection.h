@@ -43,6 +43,7 @@ private:
     bool m_secure;
     std::function<void()> m_changed;
     bool m_established = false;
+    bool m_corked = false;
     std::optional<int> m_errorCode;
     QFile m_readingHalf;
     QSslSocket m_socket;
