@@ -1,5 +1,6 @@
 #include "app/Window1.h"
 
+#include "app/FTPWiring.h"
 #include "app/MenuBar1.h"
 #include "config/ConfigurationPage.h"
 #include "dialogs/AboutWindow.h"
@@ -57,6 +58,7 @@ Window1::Window1()
     connect(&killTimer, &Timer::Action, this, &LicenseAgreement::QuitForMissingLicense);
     WireMenus();
     WirePages();
+    WireFTPClient();
 }
 
 Window1::~Window1()
