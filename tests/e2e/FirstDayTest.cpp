@@ -18,7 +18,7 @@ protected:
     {
         firmware.PutInto(served.path() + kServerFirmwareFolder);
         VellEasyPrefs prefs;
-        prefs.SetPrefString("FirmwareServer", "127.0.0.1:" + QString::number(server.Port()));
+        prefs.SetPrefString("FirmwareServer", server.Address());
         EXPECT_TRUE(prefs.Write());
         amplifier.With([](Amplifier& model) {
             model.memory.ClearFaults();

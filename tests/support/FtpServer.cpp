@@ -2,32 +2,15 @@
 
 #include <QDir>
 
-#include <csignal>
-#include <stdexcept>
-#include <sys/prctl.h>
-
-FtpServer::FtpServer(const QString& root, Kind kind) : m_kind(kind)
+FtpServer::FtpServer(const QString& root, Kind kind)
+    : m_kind(kind), m_home(kind == Kind::Vsftpd ? QDir(root).canonicalPath() : QString()),
+      m_server("/usr/bin/python3", QStringList{"-X", "utf8"} + ScriptFor(root))
 {
-    QStringList arguments{"-X", "utf8"};
-    if (kind == Kind::Vsftpd) {
-        m_home = QDir(root).canonicalPath();
-        arguments << ZEPH_SOURCE_DIR "/tests/support/vsftpd_server.py" << root << m_settings.path();
-    } else {
-        arguments << ZEPH_SOURCE_DIR "/tests/support/ftp_server.py" << root << kUser << kPassword;
-    }
-
-    // A test that crashes must not leave its server behind.
-    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("/usr/bin/python3", arguments);
-    while (!m_process.canReadLine())
-        if (!m_process.waitForReadyRead())
-            throw std::runtime_error("the FTP server did not start; see the packages in scripts/packages.txt");
-    m_port = m_process.readLine().trimmed().toUShort();
 }
 
-FtpServer::~FtpServer()
+QStringList FtpServer::ScriptFor(const QString& root) const
 {
-    m_process.kill();
-    m_process.waitForFinished();
+    if (m_kind == Kind::Vsftpd)
+        return {ZEPH_SOURCE_DIR "/tests/support/vsftpd_server.py", root, m_settings.path()};
+    return {ZEPH_SOURCE_DIR "/tests/support/ftp_server.py", root, kUser, kPassword};
 }

@@ -1,7 +1,8 @@
 // FtpServer: a real FTP server on a free loopback port, for as long as the object lives.
 #pragma once
 
-#include <QProcess>
+#include "support/Daemon.h"
+
 #include <QTemporaryDir>
 
 class FtpServer {
@@ -16,9 +17,9 @@ public:
 
     // Serves the folder `root`, which must exist. Returns once the server listens, and throws if it doesn't.
     explicit FtpServer(const QString& root, Kind kind = Kind::Pyftpdlib);
-    ~FtpServer();
 
-    quint16 Port() const { return m_port; }
+    quint16 Port() const { return m_server.FirstLine().toUShort(); }
+    QString Address() const { return "127.0.0.1:" + m_server.FirstLine(); }
     // A user who may write, with kPassword.
     QString User() const { return m_kind == Kind::Vsftpd ? "anonymous" : kUser; }
     // The server's own path for an item in the folder that it serves.
@@ -27,9 +28,10 @@ public:
     QString Certificate() const { return m_settings.filePath("certificate.pem"); }
 
 private:
+    QStringList ScriptFor(const QString& root) const;
+
     Kind m_kind;
     QString m_home;
     QTemporaryDir m_settings;
-    QProcess m_process;
-    quint16 m_port = 0;
+    Daemon m_server;
 };

@@ -45,17 +45,16 @@ int main(int argc, char* argv[])
     const QString serverRoot = home.filePath("Server");
     SampleFirmware{.size = 32 * 1024}.PutInto(serverRoot + kServerFirmwareFolder);
     const FtpServer server(serverRoot);
-    const QString serverAddress = "127.0.0.1:" + QString::number(server.Port());
 
     const PtyAmplifier amplifier(WithSampleFaults());
     VellEasyPrefs prefs;
     prefs.SetPrefBoolean("PortCheck", true);
     prefs.SetPrefString("PortField", amplifier.Path());
-    prefs.SetPrefString("FirmwareServer", serverAddress);
+    prefs.SetPrefString("FirmwareServer", server.Address());
     if (!prefs.Write())
         return 1;
 
     std::cout << "Simulated amplifier on " << qPrintable(amplifier.Path()) << ", firmware server on "
-              << qPrintable(serverAddress) << ", home folder " << qPrintable(home.path()) << std::endl;
+              << qPrintable(server.Address()) << ", home folder " << qPrintable(home.path()) << std::endl;
     return QProcess::execute(argv[1]);
 }
