@@ -28,7 +28,7 @@ void FirmwarePage::DoDownload()
     if (RefuseOtherDevice("ZEPH100"))
         return;
     if (Globals.m_FirmwareStatus != FirmwareStatus::Main)
-        Globals.SetStatusText(RadioState::AbsenceText());
+        Globals.SetStatusText(RadioState::StatusText());
     MCUinstalledText->setText(identified ? Globals.m_strMcuVersion : "--");
     if (identified)
         SendZEPHButton->setEnabled(true);

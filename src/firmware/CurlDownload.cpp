@@ -1,12 +1,12 @@
 #include "firmware/CurlDownload.h"
 
+#include "firmware/Downloads.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "state/Globals.h"
 
 namespace {
 
-constexpr auto kServerFolder = "/ZEPH/firmware/";
 constexpr Duration kLongestSilence = 60s;
 
 // Two of curl's exit codes, for the same failures where it is we who notice them.
@@ -36,7 +36,7 @@ bool CurlDownload::Run(const VersionedFilename& local)
         Globals.SetStatusText("Copied " + QString::number(CopyFiles({*strFileName, kReleaseNotesFile})) +
                               " files from Quendral.");
     else
-        Globals.SetStatusText("Your folder has the most recent ZEPH100 firmware files from Quendral.");
+        Globals.SetStatusText(kNothingNewerText);
     return !MyShell.IsClosed();
 }
 
@@ -69,7 +69,7 @@ bool CurlDownload::CopyFile(const QString& name)
 // the user's own curl settings from adding to the output or sending it elsewhere.
 Shell::Result CurlDownload::Curl(const QString& option, const QString& name)
 {
-    const QString address = "ftp://" + Globals.m_FirmwareServer + kServerFolder + name;
+    const QString address = "ftp://" + Globals.m_FirmwareServer + kServerDirectory + '/' + name;
     return MyShell.Execute("curl", {"--disable", "--globoff", "--no-buffer", "--progress-bar", option, address},
                            m_folder, kLongestSilence);
 }

@@ -34,6 +34,7 @@ FirmwarePage::FirmwarePage(Transport& transport, PortPage& portPage)
     layout->setRowStretch(2, 1);
 
     connect(&ZEPHVersionsTimer, &Timer::Action, this, &FirmwarePage::ZEPHVersionsTimer_Action);
+    connect(&FTPTimer, &Timer::Action, this, &FirmwarePage::FTPTimer_Action);
     connect(&SendAllTimer, &Timer::Action, this, &FirmwarePage::SendAllTimer_Action);
     connect(&portPage, &PortPage::VersionsChecked, this, [this] { GetRevButton->setEnabled(true); });
 }

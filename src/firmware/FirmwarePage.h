@@ -1,6 +1,7 @@
-// FirmwarePage: the Firmware tab, which also holds the status log. Each of its three jobs has a file of its own.
+// FirmwarePage: the Firmware tab, which also holds the status log. Each of its jobs has a file of its own.
 #pragma once
 
+#include "firmware/FTP.h"
 #include "firmware/MCULoader.h"
 #include "platform/Shell.h"
 #include "platform/Timer.h"
@@ -23,6 +24,9 @@ public:
     void Checklocalfiles();
 
     bool ShowReleaseNotes();
+
+    // Downloads with our own FTP client instead of curl.
+    void FTPTimer_Action();
 
     // The main window is closing: ends a download, and drops a load or a check that is about to start.
     void Stop();
@@ -57,6 +61,9 @@ private:
     void CopyNewFilesButton_Action();
     void DoDownload();
 
+    // FTPDownload.cpp
+    void DoMacDownload();
+
     // SendFirmware.cpp
     void SendZEPHButton_Action();
     void SendAllTimer_Action();
@@ -69,6 +76,8 @@ private:
     MCULoader m_loader{m_transport, *MCUinstalledText};
     VersionedFilename m_newest;
     Shell MyShell;
+    FTP m_ftp;
+    Timer FTPTimer{250ms};
     Timer ZEPHVersionsTimer{250ms};
     Timer SendAllTimer{250ms};
 

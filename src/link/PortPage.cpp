@@ -15,16 +15,6 @@
 
 namespace {
 
-QString RevisionSentence()
-{
-    return "ZEPH100 revision " + Globals.m_strMcuVersion + ". ";
-}
-
-QString SpeedSentence()
-{
-    return "RS-232 speed " + QString::number(Globals.m_dwBaudRate) + " bps.";
-}
-
 QString IdentifiedTitle(const QString& port)
 {
     return "Quendral ZEPH Utility v" + ShortVersion() + " - S/N " + ZeroPadded(Globals.m_SerialNumber, 5) + " on " +
@@ -182,14 +172,14 @@ void PortPage::TestCommunicationsButton_Action()
 
     switch (Globals.m_FirmwareStatus) {
     case FirmwareStatus::BootLoader: {
-        const QString text = "ZEPH waiting for firmware load. " + SpeedSentence();
+        const QString text = "ZEPH waiting for firmware load. " + RadioState::SpeedSentence();
         MyMsgBox(text);
         Globals.SetStatusText(text);
         break;
     }
     case FirmwareStatus::Main:
-        MyMsgBox(RevisionSentence() + '\n' + SpeedSentence());
-        Globals.SetStatusText(RevisionSentence() + SpeedSentence());
+        MyMsgBox(RadioState::RevisionSentence() + '\n' + RadioState::SpeedSentence());
+        Globals.SetStatusText(RadioState::StatusText());
         break;
     case FirmwareStatus::Unknown:
         MyMsgBox("ZEPH is not responding.");
@@ -204,7 +194,7 @@ bool PortPage::CheckZEPHVersions()
     const QString port = ChosenPort();
     const bool identified = RadioState(m_transport).Refresh();
 
-    Globals.SetStatusText(identified ? RevisionSentence() + SpeedSentence() : RadioState::AbsenceText());
+    Globals.SetStatusText(RadioState::StatusText());
     ShowDevice(identified, port, identified);
     emit VersionsChecked();
     return identified;

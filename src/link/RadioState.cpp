@@ -102,10 +102,22 @@ bool RadioState::isZEPH()
     return Globals.m_device == kModel;
 }
 
-QString RadioState::AbsenceText()
+QString RadioState::StatusText()
 {
+    if (InMainFirmware())
+        return RevisionSentence() + SpeedSentence();
     return Globals.m_FirmwareStatus == FirmwareStatus::BootLoader ? "ZEPH100 waiting for firmware load."
                                                                   : "ZEPH100 is not responding.";
+}
+
+QString RadioState::RevisionSentence()
+{
+    return "ZEPH100 revision " + Globals.m_strMcuVersion + ". ";
+}
+
+QString RadioState::SpeedSentence()
+{
+    return "RS-232 speed " + QString::number(Globals.m_dwBaudRate) + " bps.";
 }
 
 bool RadioState::ReadFirmWareVersions()

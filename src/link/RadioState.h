@@ -21,8 +21,10 @@ public:
     static bool setStatus(FirmwareStatus status);
     static bool isZEPH();
 
-    // The status line that says why an identification didn't find the main firmware.
-    static QString AbsenceText();
+    // The status line that says what the last identification found, and its two sentences for the main firmware.
+    static QString StatusText();
+    static QString RevisionSentence();
+    static QString SpeedSentence();
 
 private:
     bool SenseStatus(int passes);

@@ -1,5 +1,6 @@
 #include "dialogs/LicenseViewLinux.h"
 #include "firmware/FirmwareFixture.h"
+#include "firmware/FirmwarePage.h"
 #include "support/FtpServer.h"
 
 #include <QAction>
@@ -148,6 +149,82 @@ TEST_F(Download, ACutOffTransferAndARefusedConnectionLeaveTheFolderAsItWas)
 
     CopyFrom(port);
     EXPECT_THAT(statusLines, ElementsAre("Unable to connect to Quendral server. Error: 7"));
+    ExpectFolderAsItWas();
+}
+
+// The same server, visited with our own FTP client.
+class FTPDownload : public Download {
+protected:
+    void Run(const QString& address)
+    {
+        statusLines.clear();
+        Globals.m_FirmwareServer = address;
+        Find(*window, "CopyNewFilesButton").setEnabled(false);
+        window->findChild<FirmwarePage*>()->FTPTimer_Action();
+        EXPECT_TRUE(Enabled("CopyNewFilesButton"));
+    }
+
+    QString Copied(int count) const
+    {
+        return "Copied " + QString::number(count) + " files from Quendral to \"" + folder + '"';
+    }
+};
+
+TEST_F(FTPDownload, BringsTheNewestPlainlyNamedFileAndItsNotesOnce)
+{
+    const SampleFirmware newest{124};
+    newest.PutInto(served);
+    PutFile(served + "zeph100fw999;x.hex", newest.HexFile());
+    Run(server->Address());
+    EXPECT_THAT(statusLines.mid(1, 5),
+                ElementsAre("Connected to Quendral server.", "Copying files to \"" + folder + '"',
+                            "Copied \"zeph100fw0124.hex\" from Quendral", "Copied \"zeph100fwnotes.rtf\" from Quendral",
+                            Copied(2)));
+    EXPECT_THAT(statusLines, Contains("ZEPH100 revision 01.19. RS-232 speed 38400 bps."));
+    EXPECT_TRUE(FileContent(folder + newest.FileName()) == newest.HexFile());
+    EXPECT_EQ(FileContent(folder + "zeph100fwnotes.rtf"), newest.ReleaseNotes());
+    EXPECT_EQ(Available(), "01.24");
+    EXPECT_TRUE(WaitUntil([&] { return statusLines.contains("Ready"); }, 60s));
+
+    amplifier.silent = true;
+    Run(server->Address());
+    EXPECT_THAT(statusLines, testing::IsSupersetOf<QString>({kNothingNewer, "ZEPH100 is not responding."}));
+    EXPECT_EQ(Installed(), "--");
+}
+
+TEST_F(FTPDownload, CountsOnlyWhatArrivedAndVerified)
+{
+    PutFile(served + "zeph100fw0124.hex", SampleFirmware().HexFile().chopped(13));
+    Run(server->Address());
+    EXPECT_THAT(statusLines, Contains("Deleted file \"zeph100fw0124.hex\"").Times(3));
+    EXPECT_THAT(statusLines, testing::IsSupersetOf<QString>({"Unable to copy file \"zeph100fw0124.hex\"", Copied(0)}));
+    ExpectFolderAsItWas();
+
+    // The server lists it, but can't send it.
+    QDir().mkpath(served + "zeph100fw0125.hex");
+    Run(server->Address());
+    EXPECT_THAT(statusLines, Contains("Delete failed on \"zeph100fw0125.hex\". Error 2.").Times(3));
+    EXPECT_THAT(statusLines.filter("Copied"), ElementsAre(Copied(0)));
+    ExpectFolderAsItWas();
+}
+
+TEST_F(FTPDownload, SaysWhichStepFailed)
+{
+    const QString address = server->Address();
+    QDir(served).removeRecursively();
+    Run(address);
+
+    QDir().mkpath(served);
+    Globals.m_Verbose = true;
+    onStatusLine = [&](const QString& line) {
+        if (line == "Directory Change Complete.")
+            server.reset();
+    };
+    Run(address);
+    Run(address);
+    EXPECT_THAT(desktop.messages,
+                ElementsAre("Could not find /ZEPH/firmware directory on Quendral server",
+                            "Error getting directory listing from ftp server.", "Logon to Quendral FTP server failed"));
     ExpectFolderAsItWas();
 }
 
