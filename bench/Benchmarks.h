@@ -21,3 +21,7 @@ void BenchHelp();
 
 // Terminal.cpp
 void BenchTerminal();
+
+// Ftp.cpp
+void BenchFtpFile();
+void BenchFtpTree();

@@ -16,6 +16,13 @@ double Milliseconds(Duration time)
     return std::chrono::duration<double, std::milli>(time).count();
 }
 
+double MegabytesOf(const QString& process, const QString& field)
+{
+    QFile status("/proc/" + process + "/status");
+    Require(status.open(QIODevice::ReadOnly), "reading the memory use");
+    return LeadingNumber(QString(status.readAll()).section(field, 1)) / 1024;
+}
+
 QString Figure(double figure, const QString& unit)
 {
     return QString::number(figure, 'f', figure < 100 ? 2 : 0) + ' ' + unit;
@@ -61,9 +68,17 @@ Duration ProcessorTime(qint64 pid)
 
 double ResidentMegabytes(qint64 pid)
 {
-    QFile status(QString("/proc/%1/status").arg(pid));
-    Require(status.open(QIODevice::ReadOnly), "reading the memory use");
-    return LeadingNumber(QString(status.readAll()).section("VmRSS:", 1)) / 1024;
+    return MegabytesOf(QString::number(pid), "VmRSS:");
+}
+
+double MemoryGrowthOf(const std::function<void()>& work)
+{
+    QFile control("/proc/self/clear_refs");
+    Require(control.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && control.write("5") == 1,
+            "resetting the peak");
+    const double before = MegabytesOf("self", "VmRSS:");
+    work();
+    return MegabytesOf("self", "VmHWM:") - before;
 }
 
 void ReportRatio(const QString& work, Duration time, const QString& floorName, Duration floor, double most)

@@ -12,6 +12,8 @@ Duration Median(int runs, const std::function<Duration()>& measure);
 // The processor time that a process has used, and the memory that it holds, in MB.
 Duration ProcessorTime(qint64 pid);
 double ResidentMegabytes(qint64 pid);
+// By how many MB our own memory exceeds, at its peak during the work, what it was before.
+double MemoryGrowthOf(const std::function<void()>& work);
 
 // `time` may be at most `most` times `floor`.
 void ReportRatio(const QString& work, Duration time, const QString& floorName, Duration floor, double most);

@@ -26,6 +26,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"log", BenchProgressLog},
     {"help", BenchHelp},
     {"terminal", BenchTerminal},
+    {"ftp", BenchFtpFile},
+    {"tree", BenchFtpTree},
 };
 
 void Run(const Benchmark& benchmark)
