@@ -147,6 +147,7 @@ bool FTPDataSocket::Begin()
 {
     if (m_state == State::Requested) {
         m_state = State::Running;
+        Session.m_offsetIsPending = false;
         if (m_kind == Kind::Download && !CreateDownload())
             return false;
     }

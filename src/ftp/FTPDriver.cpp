@@ -246,4 +246,5 @@ void FTPSessionClass::DropConnections()
     CommandSocket.reset();
     DataSocket.reset();
     m_dataIsProtected = false;
+    m_offsetIsPending = false;
 }

@@ -32,8 +32,8 @@ void FTPSessionClass::RunOnOpenSession(const Operation& operation, const QString
     const auto hold = HoldReports();
     if (!SocketsActive())
         return;
-    // A server would apply the offset of a resume that got no further to the next transfer.
-    if (CurrentFTPStep == "REST")
+    // A server would apply the offset of a resume that never began to the next transfer.
+    if (std::exchange(m_offsetIsPending, false))
         NextFTPStep("REST", "REST 0", {});
     StopOperation();
     TakeOver(operation);

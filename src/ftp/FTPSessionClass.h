@@ -333,6 +333,7 @@ private:
     int m_staleReplies = 0;  // Those of them that belong to operations that are over.
     bool m_draining = false; // Only NOOPs are going to and fro.
     bool m_dataIsProtected = false;
+    bool m_offsetIsPending = false; // A REST has gone out, and no transfer has begun since.
 
     FTPReportQueue m_reports;
     FTPConnectionTimer ConnectionTimer{*this};

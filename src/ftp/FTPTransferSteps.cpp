@@ -127,6 +127,7 @@ FTPSteps FTPSessionClass::GetSteps(const QString& firstStep, const FTPAction& do
 
 void FTPSessionClass::SendRest(const QString& status)
 {
+    m_offsetIsPending = true;
     NextFTPStep("REST", "REST " + QString::number(RestartByteCount), status);
 }
 

@@ -134,6 +134,18 @@ TEST_P(TransferTest, ResumesInBothDirections)
     EXPECT_TRUE(FileContent(Remote("up")) == completed);
 }
 
+TEST_P(TransferTest, TheOffsetOfARefusedResumeDoesNotShortenTheNextFile)
+{
+    // pyftpdlib refuses a path outside its root without a look at the offset, which it then still has.
+    QFile::link(Local("nothing"), Remote("link"));
+    PutFile(Local("link"), "12345");
+    PutFile(Remote("next"), "from the first byte");
+    LogOn();
+    EXPECT_THAT(Run(&Session::RestartGetSingleFile, {"link"}), BeginsWith("FAILED Error: 550 "));
+    EXPECT_EQ(Run(&Session::GetSingleFile, {"next"}), kFileTransferred);
+    EXPECT_EQ(FileContent(Local("next")), "from the first byte");
+}
+
 TEST_P(TransferTest, AbortEndsATransferAndLeavesTheSessionUsable)
 {
     constexpr qint64 kHuge = 4'000'000'000; // Sparse.
