@@ -47,7 +47,8 @@ std::optional<QString> FTPSessionClass::ListLocalItem(const fs::path& item, QLis
         if (ancestors.contains(folder))
             return std::nullopt;
         ancestors << folder;
-        AddEntry(EntryKind::Folder, '*' + name, kNoPath);
+        // To many servers, a path that begins with "~" is a home directory.
+        AddEntry(EntryKind::Folder, (name.startsWith('~') ? "*./" : "*") + name, kNoPath);
         for (fs::directory_iterator child(item, error), end; child != end; child.increment(error))
             if (auto failure = ListLocalItem(child->path(), ancestors))
                 return failure;

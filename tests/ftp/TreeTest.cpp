@@ -22,6 +22,8 @@ const Tree kAwkwardTree{
     {"up/b/", ""},
     {"up/b/f", "in lower"},
     {"up/empty/", ""},
+    {"up/~/", ""},
+    {"up/~/f", "not at home"},
     {"a \"quote\"/", ""},
     {"a \"quote\"/\"", "quote"},
     {"Gr\u00fc\u00dfe \u65e5\u672c/", ""},
