@@ -237,6 +237,7 @@ void FTPSessionClass::StopOperation()
     m_operation.reset();
     ConnectionTimer.Stop();
     m_staleReplies = m_repliesOwed;
+    DropEntries();
     if (DataSocket)
         DataSocket->Reset();
 }

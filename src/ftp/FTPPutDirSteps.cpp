@@ -59,9 +59,16 @@ std::optional<QString> FTPSessionClass::ListLocalItem(const fs::path& item, QLis
 
 void FTPSessionClass::AddEntry(EntryKind kind, const QString& text, const QString& path)
 {
-    Files << text;
+    Files.insert(m_entryKinds.size(), text);
     Paths << path;
     m_entryKinds << kind;
+}
+
+// Left in the queue, the entries would be the next names to fetch, send or delete.
+void FTPSessionClass::DropEntries()
+{
+    Files = Files.mid(m_entryKinds.size());
+    m_entryKinds.clear();
 }
 
 FTPAction FTPSessionClass::WithUploadList(const FTPAction& action)

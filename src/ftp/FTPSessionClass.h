@@ -299,6 +299,7 @@ private:
     // Uploading a tree (FTPPutDirSteps.cpp).
     std::optional<QString> ListLocalItem(const std::filesystem::path& item, QList<std::filesystem::path> ancestors);
     void AddEntry(EntryKind kind, const QString& text, const QString& path);
+    void DropEntries();
     void SendEntry();
     FTPAction WithUploadList(const FTPAction& action);
     FTPSteps EnterOrMakeSteps(const QString& step, const QString& makeStep, const QString& directory,
@@ -312,7 +313,7 @@ private:
     QString ServerDirectory;
     QString LocalDirectory;
     QString DeleteDirectory;
-    QStringList Files; // The queue, or the entries of a tree upload.
+    QStringList Files; // The entries of a tree upload, if one is running, and then the queue.
     QList<EntryKind> m_entryKinds;
     qsizetype FileCount = 0;
     bool m_directoryWasMade = false;

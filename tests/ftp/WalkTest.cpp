@@ -183,6 +183,18 @@ TEST_F(WalkTest, AnUploadMakesEachDirectoryOnlyOnce)
     EXPECT_EQ(Sent(), "TYPE I|PASV|CWD sub|MKD sub|CWD sub");
 }
 
+TEST_F(WalkTest, AnUploadsEntriesAreNotLeftAsNamesForTheNextOperation)
+{
+    PutFile(Local("f"), "f");
+    for (const char* reply : {"250 Done", "550 No"}) {
+        server.On("CDUP", reply);
+        RunIn("/a", &Session::StartPutDir);
+        server.commands.clear();
+        EXPECT_EQ(RunIn("", &Session::StartDeleteFile, {"old"}), "OK File has been deleted.");
+        EXPECT_EQ(Sent(), kLogon + "PASV|TYPE I|DELE old|QUIT");
+    }
+}
+
 TEST_F(WalkTest, AnUploadOfATreeThatCannotBeReadSendsNothing)
 {
     PutFile(Local("top/locked/f"), "f");
