@@ -43,7 +43,7 @@ public:
         ProgressWin::Begin(kSavingText);
         ProgressWin::Log(kSavingText);
         return SaveCreationTime() && SaveZEPHUtilVersionInfo() && SaveFirmwareRevisionInfo() &&
-               SaveZEPHSerialNumber() && SaveEEPROMData() && filestream.commit();
+               SaveZEPHSerialNumber() && SaveEEPROMData() && CommitFile(filestream);
     }
 
     // Each step sets it before it starts, so after a failure it is the reason.
@@ -106,7 +106,7 @@ private:
     {
         m_dwCrc32 = CalcCrc32(m_dwCrc32, line);
         const QByteArray bytes = line + kConfigLineEnd;
-        // Nothing may be left in the buffer: commit() would rename a file whose last bytes were refused.
+        // Flushed line by line, so that the step that fails is the one that is reported.
         const bool written = filestream.write(bytes) == bytes.size() && filestream.flush();
         m_writeError = errno;
         return written;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 std::optional<QByteArray> ReadWholeFile(const QString& path)
 {
     QFile file(path);
@@ -19,8 +22,14 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
 bool ReplaceFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    // The flush is ours to check: commit() would rename a file whose last buffered bytes were refused.
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && CommitFile(file);
+}
+
+bool CommitFile(QSaveFile& file)
+{
+    // commit() checks neither the flush nor the sync, and a network disk may say only at the sync that it is full.
+    // EINVAL is a file system that has no sync.
+    return file.flush() && (fsync(file.handle()) == 0 || errno == EINVAL) && file.commit();
 }
 
 QString AsFolderPath(const QString& folder)
