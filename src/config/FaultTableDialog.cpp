@@ -19,6 +19,15 @@ constexpr int kRowHeight = 22;
 constexpr QColor kStripe(249, 249, 249);
 constexpr QColor kSelection(66, 82, 255);
 
+void Listbox1_CellBackgroundPaint(QStyleOptionViewItem& cell, int row)
+{
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    if (selected || row % 2 == 0) {
+        cell.backgroundBrush = selected ? kSelection : kStripe;
+        cell.palette.setColor(QPalette::Text, selected ? Qt::white : Qt::black);
+    }
+}
+
 class StripedRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -32,11 +41,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* cell, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(cell, index);
-        const bool selected = cell->state.testFlag(QStyle::State_Selected);
-        if (selected || index.row() % 2 == 0) {
-            cell->backgroundBrush = selected ? kSelection : kStripe;
-            cell->palette.setColor(QPalette::Text, selected ? Qt::white : Qt::black);
-        }
+        Listbox1_CellBackgroundPaint(*cell, index.row());
         // The style would paint its own highlight and focus ring over ours.
         cell->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     }
