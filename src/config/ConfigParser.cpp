@@ -132,7 +132,7 @@ public:
             CheckWholeFile();
         if (!m_objections.isEmpty())
             return {m_objections, {}, {}};
-        return {{}, m_banks.Bytes(), m_serial.Bytes()};
+        return {{}, m_bytearray.Bytes(), m_bytearray2.Bytes()};
     }
 
 private:
@@ -148,14 +148,22 @@ private:
             return false;
         strLine = m_rest.first(end).toByteArray().replace('\r', "");
         m_rest = m_rest.sliced(end + 1);
-        if (!IsCrc32())
+        if (!IsCrc32()) {
             m_dwCrc32 = CalcCrc32(m_dwCrc32, strLine);
+            m_joinedLines += strLine;
+        }
         return true;
+    }
+
+    // `text` begins with the serial number's keyword.
+    bool NamesOtherAmplifier(const QByteArray& text) const
+    {
+        return LeadingInteger(text.mid(kSerialNumberColumn)) != m_serialNumber;
     }
 
     void DoSerialNumberLine()
     {
-        if (LeadingInteger(strLine.mid(kSerialNumberColumn)) != m_serialNumber)
+        if (NamesOtherAmplifier(strLine))
             m_objections << kOtherAmplifier;
     }
 
@@ -178,30 +186,38 @@ private:
     {
         m_fCrcVerified = false;
         if (const auto bankLine = ParseMem2Line(strLine))
-            m_banks.Store(*bankLine);
+            m_bytearray.Store(*bankLine);
         else if (const auto serialLine = ParseMem3Line(strLine))
-            m_serial.Store(*serialLine);
+            m_bytearray2.Store(*serialLine);
     }
 
-    // The CRC doesn't cover the line ends, so it can't vouch for the lines being whole.
+    // The CRC doesn't cover the line ends, so it can't vouch for the lines being whole: neither the memory lines nor
+    // that of the serial number, which would go unchecked if it were split or joined to the one above.
     void CheckWholeFile()
     {
-        const auto given = [this](const MEMORYRANGE& range) { return m_banks.Holds(range.Address(), range.Size()); };
+        const qsizetype serialNumber = FindText(m_joinedLines, kSerialNumberKeyword);
+        const auto given = [this](const MEMORYRANGE& range) {
+            return m_bytearray.Holds(range.Address(), range.Size());
+        };
         if (m_fCrcLineFound && !m_fCrcVerified)
             m_objections << kModified;
-        else if (!m_fCrcLineFound || !std::ranges::all_of(s_range, given) || !m_serial.Holds(0, kRestoredSerialBytes))
+        else if (!m_fCrcLineFound || !std::ranges::all_of(s_range, given) ||
+                 !m_bytearray2.Holds(0, kRestoredSerialBytes))
             m_objections << kIncomplete;
+        else if (serialNumber >= 0 && NamesOtherAmplifier(m_joinedLines.mid(serialNumber)))
+            m_objections << kOtherAmplifier;
     }
 
     QByteArrayView m_rest;
     qint64 m_serialNumber;
 
     QByteArray strLine;
+    QByteArray m_joinedLines; // what the CRC covers
     quint32 m_dwCrc32 = 0;
     bool m_fCrcLineFound = false;
     bool m_fCrcVerified = false; // The CRC line matched, and no memory line came after it.
-    Image m_banks{kBankEepromSize};
-    Image m_serial{kSerialEepromSize};
+    Image m_bytearray{kBankEepromSize};
+    Image m_bytearray2{kSerialEepromSize};
     QStringList m_objections;
 };
 

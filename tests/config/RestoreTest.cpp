@@ -161,6 +161,12 @@ TEST_F(Restoring, AsksWhichAmplifierIsOnTheLineNow)
 {
     amplifier.values["SN"] = "00124";
     ExpectRefused(saved, {kOtherAmplifier});
+
+    // Moved line ends leave the CRC as it was.
+    ExpectRefused(Edited("\r\nZEPH100 Serial", "ZEPH100 Serial"), {kOtherAmplifier});
+    ExpectRefused(Edited("ZEPH100 Serial", "ZEPH100\r\n Serial"), {kOtherAmplifier});
+    amplifier.values["SN"] = "00012";
+    ExpectRefused(Edited("= 00123", "= 0012\r\n3"), {kOtherAmplifier});
 }
 
 TEST_F(Restoring, RefusesOtherNamesMissingFilesAndTheBootLoader)
