@@ -17,6 +17,15 @@ namespace {
 
 constexpr Duration kResetWait = 3000ms;
 
+// The prefixes of an EEPROM's commands.
+struct Memory {
+    const char* write;
+    const char* read;
+};
+
+constexpr Memory kBankEeprom{"^EWP", "^ERP"};
+constexpr Memory kSerialEeprom{"^EWS", "^ERS"};
+
 // One restore. The file is read once, so what is written is what was verified.
 class Restorer {
 public:
@@ -58,27 +67,34 @@ private:
         ProgressWin::SetMaximum(GetMemoryByteCount() + kRestoredSerialBytes);
 
         for (const MEMORYRANGE& range : s_range)
-            if (!WriteRange("^EWP", config.bankImage, range.Address(), range.Size()))
+            if (!WriteRange(kBankEeprom, config.bankImage, range.Address(), range.Size()))
                 return false;
-        return WriteRange("^EWS", config.serialImage, 0, kRestoredSerialBytes);
+        return WriteRange(kSerialEeprom, config.serialImage, 0, kRestoredSerialBytes);
     }
 
-    bool WriteRange(const QByteArray& prefix, const QByteArray& image, int start, int size)
+    bool WriteRange(const Memory& memory, const QByteArray& image, int start, int size)
     {
         for (int address = start; address < start + size; address += kLargestChunk) {
-            const auto count = static_cast<quint8>(std::min(kLargestChunk, start + size - address));
-            if (!Send(FormatEWCommand(prefix, PageOf(address), OffsetOf(address), count, image.sliced(address, count))))
+            const int count = std::min(kLargestChunk, start + size - address);
+            if (!WriteChunk(memory, address, image.sliced(address, count)))
                 return false;
             ProgressWin::AddProgress(count);
         }
         return true;
     }
 
-    // The form of the reply to a write isn't known, so any will do; silence won't.
-    bool Send(const QByteArray& command)
+    // The form of the reply to a write isn't known, so any will do; silence won't. Where the reply may have been a late
+    // or stray ";", the chunk is read back, which also brings the line into step again.
+    bool WriteChunk(const Memory& memory, int address, const QByteArray& data)
     {
+        const auto count = static_cast<quint8>(data.size());
+        const QByteArray write = FormatEWCommand(memory.write, PageOf(address), OffsetOf(address), count, data);
+        const QByteArray read = FormatERCommand(memory.read, PageOf(address), OffsetOf(address), count);
+        bool inDoubt = false;
         do {
-            if (!m_transport.SendCommandGetResponse(command, ReplyForm::AnyText).isEmpty())
+            const bool answered = !m_transport.SendCommandGetResponse(write, ReplyForm::AnyText).isEmpty();
+            inDoubt = inDoubt || !m_transport.IsInStep();
+            if (answered && (!inDoubt || ParseERResponse(read, m_transport.SendCommandGetResponse(read)) == data))
                 return true;
         } while (m_retries++ < kResends);
         return false;

@@ -1,38 +1,54 @@
 #include "link/Transport.h"
 
 #include "link/Reply.h"
+#include "platform/Text.h"
 
 namespace {
 
 constexpr int kProbes = 4;
 constexpr Duration kProbeBound = MoreThanTicks(6);
 constexpr Duration kReplyBound = 2001ms;
+constexpr qsizetype kNameLength = 3; // "^" and two letters
 
 } // namespace
 
 void Transport::Write(const QByteArray& command)
 {
+    WakeUp();
+    Serial1.Write(command);
+}
+
+void Transport::WakeUp()
+{
     bool awake = false;
     for (int probe = 0; probe < kProbes && !awake; ++probe) {
         Serial1.Write(";");
         awake = Serial1.WaitForInput([](const QByteArray& input) { return input.contains(';'); }, kProbeBound);
+        m_inStep = m_inStep && awake;
         Serial1.Flush();
     }
-    Serial1.Write(command);
 }
 
 QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyForm form)
 {
     Serial1.Flush();
-    Write(command);
+    WakeUp();
+    // What comes before the command has crossed the wire is no reply to it. A tenth is allowed for a fast port.
+    const Duration earliest = Now() + WireTime(command.size(), Serial1.BaudRate()) * 9 / 10;
+    Serial1.Write(command);
 
     QByteArray reply;
     const auto arrived = [&] {
         reply = form == ReplyForm::Echo ? WithoutProbeAnswers(Serial1.LookAhead()) : Serial1.LookAhead();
         return reply.endsWith(';');
     };
-    if (!WaitUntil(arrived, kReplyBound))
+    if (!WaitUntil(arrived, kReplyBound)) {
+        m_inStep = false;
         return {};
+    }
+    // Answers come in order, so an echo has nothing older behind it.
+    m_inStep =
+        form == ReplyForm::Echo ? StartsWithText(reply, command.left(kNameLength)) : m_inStep && Now() >= earliest;
     Serial1.Flush();
     return reply;
 }

@@ -20,6 +20,9 @@ public:
 
     // Flushes, writes with wake-up and waits about two seconds, handling events. Empty if no whole reply came.
     QByteArray SendCommandGetResponse(const QByteArray& command, ReplyForm form = ReplyForm::Echo);
+    // Whether that reply was surely the command's own. After an answer that was overdue, or too early to be one, each
+    // ";" may belong to what was sent before, until a reply echoes its command.
+    bool IsInStep() const { return m_inStep; }
 
     // The poll's exchange: flushes, writes without wake-up and waits `count` + 1 ms. Empty if no whole reply came.
     Task<QByteArray> sendCommandResponse(CooperativeThread& thread, QByteArray command, int count);
@@ -38,8 +41,10 @@ signals:
 private:
     friend class LineLease;
 
+    void WakeUp();
     void AwaitOwedReply();
 
+    bool m_inStep = false;
     int m_leases = 0;
     std::optional<Duration> m_replyOwedUntil;
 };

@@ -5,6 +5,12 @@
 
 #include <functional>
 
+// A start bit, eight data bits and a stop bit for each byte.
+constexpr Duration WireTime(qsizetype bytes, int bitsPerSecond)
+{
+    return Duration(bytes * 10'000'000 / bitsPerSecond);
+}
+
 class SerialPort : public QObject {
     Q_OBJECT
 

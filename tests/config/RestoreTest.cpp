@@ -91,6 +91,7 @@ TEST_F(Restoring, WritesTheFileBackThenResetsTheAmplifier)
     ExpectRestored(saved);
     EXPECT_EQ(amplifier.Heard().count("^EWP"), 16);
     EXPECT_EQ(amplifier.Heard().count("^EWS"), 224);
+    EXPECT_FALSE(amplifier.Heard().contains("^ER"));
     ASSERT_TRUE(amplifier.Heard().endsWith(";^RS;PS1;"));
     EXPECT_GE(TimeOf("PS1;") - TimeOf("^RS;"), 3s);
     EXPECT_THAT(desktop.messages, testing::IsEmpty());
@@ -206,6 +207,51 @@ TEST_F(Restoring, TakesAnyReplyToAWriteButResendsOnlyFiveUnansweredOnes)
     EXPECT_EQ(amplifier.Heard().count("^EW"), 42);
     EXPECT_FALSE(amplifier.Heard().contains("^RS;"));
     EXPECT_TRUE(amplifier.Heard().endsWith("PS1;"));
+}
+
+TEST_F(Restoring, ALateOrStraySemicolonDoesNotHideALostWrite)
+{
+    const struct {
+        const char* what;
+        QByteArray after; // It strikes at the first command that begins so, once the bank writes have begun.
+        Amplifier::Reply reply;
+    } upsets[] = {
+        {"a probe answered late", ";", {";", 130ms, 1ms}},
+        {"a write answered late", "^EWS", {";", 2050ms}},
+        {"a stray semicolon", ";", {";;", 0ms, 5ms}},
+    };
+    for (const auto& upset : upsets) {
+        SCOPED_TRACE(upset.what);
+        amplifier.tamper = [&, upsetDone = false, lost = false](const QByteArray& command,
+                                                                Amplifier::Reply& reply) mutable {
+            if (!upsetDone && command.startsWith(upset.after) && amplifier.received.contains("^EWP")) {
+                upsetDone = true;
+                reply = upset.reply;
+            } else if (command.startsWith("^EWS0100") && !std::exchange(lost, true)) {
+                amplifier.memory.serialEeprom.replace(0x100, 64, QByteArray(64, '\xAA'));
+                reply = {};
+            }
+        };
+        ExpectRestored(saved);
+        EXPECT_LE(amplifier.Heard().count("^ER"), 3);
+    }
+}
+
+TEST_F(Restoring, SlowAnswersToProbesAreNoRepliesToWrites)
+{
+    bool takesWrites = true;
+    amplifier.tamper = [&](const QByteArray& command, Amplifier::Reply& reply) {
+        reply.delay = 150ms;
+        if (command.startsWith("^EW") && !takesWrites) {
+            amplifier.memory.bankEeprom.fill('\xAA');
+            reply = {};
+        }
+    };
+    ExpectRestored(saved);
+
+    takesWrites = false;
+    EXPECT_EQ(Restore(saved), "Configuration was not restored");
+    EXPECT_FALSE(amplifier.Heard().contains("^RS;"));
 }
 
 TEST_F(Restoring, WritesWhatItVerifiedThoughTheFileChanges)

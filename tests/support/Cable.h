@@ -1,16 +1,11 @@
 // Cable: carries bytes to a simulated amplifier and back, each taking the time that it takes on a real line.
 #pragma once
 
+#include "platform/SerialPort.h"
 #include "support/Amplifier.h"
 
 #include <deque>
 #include <optional>
-
-// A start bit, eight data bits and a stop bit for each byte.
-constexpr Duration WireTime(qsizetype bytes, int bitsPerSecond)
-{
-    return Duration(bytes * 10'000'000 / bitsPerSecond);
-}
 
 class Cable {
 public:
