@@ -23,6 +23,13 @@ QHostAddress PeerOf(int descriptor)
     return getpeername(descriptor, address, &size) == 0 ? QHostAddress(address) : QHostAddress();
 }
 
+// Keeps the system's socket alive in `file`, after `socket` has closed its own descriptor.
+void Duplicate(const QSslSocket& socket, QFile& file)
+{
+    const int descriptor = fcntl(static_cast<int>(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle);
+}
+
 } // namespace
 
 FTPDataConnection::FTPDataConnection(const QSslSocket& control, bool secure, std::function<void()> changed)
@@ -41,10 +48,7 @@ FTPDataConnection::FTPDataConnection(const QSslSocket& control, bool secure, std
     connect(&m_socket, &QSslSocket::readyRead, this, m_changed);
     connect(&m_socket, &QSslSocket::bytesWritten, this, m_changed);
     connect(&m_socket, &QSslSocket::encryptedBytesWritten, this, m_changed);
-    connect(&m_socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        m_errorCode = m_errorCode.value_or(SocketErrorCode(error));
-        m_changed();
-    });
+    connect(&m_socket, &QSslSocket::errorOccurred, this, &FTPDataConnection::Event_Error);
 }
 
 FTPDataConnection::~FTPDataConnection()
@@ -86,12 +90,24 @@ void FTPDataConnection::incomingConnection(qintptr descriptor)
 
 void FTPDataConnection::Event_Connected()
 {
+    Duplicate(m_socket, m_witness);
     m_socket.setReadBufferSize(kReadBufferSize);
     if (!m_secure)
         return Establish();
     // The handshake's small writes would otherwise each wait for a delayed acknowledgement.
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_socket.startClientEncryption();
+}
+
+void FTPDataConnection::Event_Error(QAbstractSocket::SocketError error)
+{
+    if (!m_errorCode) {
+        m_errorCode = SocketErrorCode(error);
+        // The socket calls a reset a close too, but only a closed connection still has its peer.
+        m_closedInOrder = m_established && m_errorCode == kPeerClosed && !PeerOf(m_witness.handle()).isNull();
+        m_witness.close();
+    }
+    m_changed();
 }
 
 void FTPDataConnection::Establish()
@@ -131,8 +147,7 @@ void FTPDataConnection::Write(const QByteArray& chunk)
 void FTPDataConnection::EndWriting()
 {
     // A TLS server may still be sending. That would reset a fully closed connection, and lose the end of the file.
-    const int descriptor = fcntl(static_cast<int>(m_socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-    m_readingHalf.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle);
-    connect(&m_socket, &QSslSocket::disconnected, this, [descriptor] { shutdown(descriptor, SHUT_WR); });
+    Duplicate(m_socket, m_readingHalf);
+    connect(&m_socket, &QSslSocket::disconnected, this, [this] { shutdown(m_readingHalf.handle(), SHUT_WR); });
     m_socket.disconnectFromHost();
 }

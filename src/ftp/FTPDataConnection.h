@@ -21,8 +21,8 @@ public:
     std::optional<quint16> Listen(quint16 port);
     void StopListening();
 
-    // It has been connected, and secured if it is to be, though it may be closed by now.
-    bool WasEstablished() const { return m_established; }
+    // It was connected, secured if it was to be, and then closed by the server with nothing lost on the way.
+    bool ClosedInOrder() const { return m_closedInOrder; }
     std::optional<int> ErrorCode() const { return m_errorCode; }
 
     // Replaces `piece` with all that has arrived.
@@ -36,6 +36,7 @@ public:
 private:
     void incomingConnection(qintptr descriptor) override;
     void Event_Connected();
+    void Event_Error(QAbstractSocket::SocketError error);
     void Establish();
 
     QHostAddress m_localAddress;
@@ -43,8 +44,10 @@ private:
     bool m_secure;
     std::function<void()> m_changed;
     bool m_established = false;
+    bool m_closedInOrder = false;
     bool m_corked = false;
     std::optional<int> m_errorCode;
+    QFile m_witness; // Shows how the connection ended.
     QFile m_readingHalf;
     QSslSocket m_socket;
 };

@@ -224,7 +224,7 @@ bool FTPDataSocket::Event_Error()
     const int code = *m_connection->ErrorCode();
     if (m_kind == Kind::Upload)
         return Fail("Error while sending the file: " + QString::number(code));
-    if (code == kPeerClosed && m_connection->WasEstablished())
+    if (m_connection->ClosedInOrder())
         return ConcludeReceiving();
     const bool isFile = m_kind == Kind::Download || m_kind == Kind::ResumedDownload;
     return Fail(QString("Error while receiving the %1: %2").arg(isFile ? "file" : "directory list").arg(code));

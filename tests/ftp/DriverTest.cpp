@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -107,6 +108,26 @@ TEST_F(DriverTest, SuccessWaitsForDataThatComesAfterThe226)
     }
     EXPECT_EQ(FileContent(Local("a")), "late");
     EXPECT_EQ(session.DirectoryFileList, "late");
+}
+
+TEST_F(DriverTest, ADataConnectionThatIsResetIsNotComplete)
+{
+    LogOn();
+    const std::tuple<Operation, const char*, QString> transfers[]{{&Session::GetSingleFile, "RETR", "file"},
+                                                                  {&Session::GetDirList, "LIST", "directory list"}};
+    for (const auto& [transfer, verb, what] : transfers) {
+        server.On(verb, [this] {
+            server.Data().write("the first half");
+            server.Reply("150 Soon\r\n226 Sent");
+        });
+        status->onProgress = [this] {
+            const linger reset{1, 0};
+            setsockopt(static_cast<int>(server.Data().socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            server.Data().abort();
+        };
+        EXPECT_THAT(Run(transfer, {"a"}), BeginsWith("FAILED Error while receiving the " + what));
+    }
+    EXPECT_EQ(session.DirectoryFileList, "");
 }
 
 TEST_F(DriverTest, ADataConnectionThatNeverClosesTimesOutAndLeavesNothingBehind)
