@@ -263,6 +263,11 @@ bool FTPDataSocket::ParseDirectoryList(const QString& text)
                         entry.Name);
         } else if (!entry.IsFile) {
             const QString path = JoinServerPath(Session.CurrentWorkingDirectory, entry.Name);
+            // The server has led the walk round in a circle. One that is outside its node ends at its next step.
+            const qsizetype known = Session.GetCurrentDirectoryIndex(path);
+            if (known >= 0 && Session.CurrentNode() &&
+                Session.DirList.at(known).GetParentDirectoryName() != node.GetName())
+                return Fail(FTPText::kLostWay + Session.CurrentWorkingDirectory);
             Session.DirList.emplaceBack(path, node.GetName());
             node.AddSubDirectory(path);
         } else if (entry.IsDir) {

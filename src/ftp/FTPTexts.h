@@ -20,6 +20,7 @@ inline constexpr auto kSystemInformation = "System information received.";
 
 inline constexpr auto kGetFileStatus = "Get file ";
 inline constexpr auto kInvalidCommand = "Error: invalid command text.";
+inline constexpr auto kLostWay = "Error: unexpected working directory: ";
 
 // A file's name follows each of these.
 inline constexpr auto kCannotWrite = "Error writing local file: ";

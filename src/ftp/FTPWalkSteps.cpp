@@ -42,7 +42,7 @@ FTPAction FTPSessionClass::InCurrentNode(const QString& box, const std::function
             return action(*node);
         if (!box.isEmpty())
             m_reports.Add([text = box + CurrentWorkingDirectory] { FTPHooks.messageBox(text); });
-        EndFTPSession("Error: unexpected working directory: " + CurrentWorkingDirectory);
+        EndFTPSession(FTPText::kLostWay + CurrentWorkingDirectory);
     };
 }
 

@@ -139,6 +139,13 @@ TEST_F(WalkTest, ADownloadThatLosesItsWayEndsWithAnError)
     EXPECT_EQ(boxes, (QStringList{"NEXTPORT oops /a", "NEXTSUBDIR oops /else"}));
 }
 
+TEST_F(WalkTest, ADownloadThatIsLedBackToItsTopEndsWithAnError)
+{
+    links["/a/b"] = "/";
+    EXPECT_THAT(RunIn("/a", &Session::StartGetDir), BeginsWith("FAILED Error: "));
+    EXPECT_EQ(server.commands.count("CWD /a"), 1);
+}
+
 TEST_F(WalkTest, NothingIsDeletedInADirectoryThatIsNotTheOneNamed)
 {
     const auto expectNothingDeleted = [this](const QString& outcome, const QStringList& box, const QByteArray& last) {
