@@ -65,5 +65,5 @@ void FTPSessionClass::ExecuteLogonSteps(const QString& line, int code)
 
 void FTPSessionClass::ExecuteLogoffSteps(const QString& line, int code)
 {
-    RunSteps(OneCommand(Send("QUIT", "QUIT", "Send Logoff Command"), "QUIT", {}), line, code);
+    RunSteps({{"QUIT", {}, Success()}}, line, code);
 }

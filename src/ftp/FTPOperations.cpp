@@ -27,7 +27,8 @@ void FTPSessionClass::TakeOver(const Operation& operation)
     NT = false;
 }
 
-void FTPSessionClass::RunOnOpenSession(const Operation& operation, const QString& firstStep)
+void FTPSessionClass::RunOnOpenSession(const Operation& operation, const QString& firstStep, const QString& command,
+                                       const QString& status)
 {
     const auto hold = HoldReports();
     if (!SocketsActive())
@@ -38,7 +39,7 @@ void FTPSessionClass::RunOnOpenSession(const Operation& operation, const QString
     StopOperation();
     TakeOver(operation);
     IgnoreCancel = true;
-    JumpTo(firstStep);
+    NextFTPStep(firstStep, command, status);
 }
 
 void FTPSessionClass::RunOnNewConnection(const Operation& operation, const QString& status, const QString& firstStep)
@@ -66,7 +67,7 @@ void FTPSessionClass::Logon()
 
 void FTPSessionClass::Logoff()
 {
-    RunOnOpenSession({"Logoff", &Self::ExecuteLogoffSteps, kLoggedOff});
+    RunOnOpenSession({"Logoff", &Self::ExecuteLogoffSteps, kLoggedOff}, "QUIT", "QUIT", "Send Logoff Command");
 }
 
 void FTPSessionClass::ChangeDir()

@@ -173,7 +173,8 @@ private:
     // Starting an operation (FTPOperations.cpp).
     bool SocketsActive();
     void TakeOver(const Operation& operation);
-    void RunOnOpenSession(const Operation& operation, const QString& firstStep = "START");
+    void RunOnOpenSession(const Operation& operation, const QString& firstStep = "START",
+                          const QString& command = "NOOP", const QString& status = {});
     void RunOnNewConnection(const Operation& operation, const QString& status, const QString& firstStep = "CONNECT");
 
     // The driver (FTPDriver.cpp).
