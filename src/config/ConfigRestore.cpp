@@ -16,6 +16,7 @@
 namespace {
 
 constexpr Duration kResetWait = 3000ms;
+constexpr auto kNotRestored = "Configuration was not restored";
 
 // The prefixes of an EEPROM's commands.
 struct Memory {
@@ -37,8 +38,14 @@ public:
         if (Globals.m_FirmwareStatus != FirmwareStatus::Main || !content)
             return false;
         const ParsedConfig config = Verify(*content);
-        if (!config.objections.isEmpty() || !RestoreData(config))
+        if (!config.objections.isEmpty())
             return false;
+        if (!RestoreData(config)) {
+            // The status log is on another tab, and this must not pass for a restore that worked.
+            TheDesktop().MsgBox(kNotRestored, "The ZEPH100 may now hold a mixture of old and new settings. "
+                                              "Check the connection and restore the file again.");
+            return false;
+        }
         ResetMcu();
         return true;
     }
@@ -131,6 +138,6 @@ bool SaveRestoreZEPHConfig::Restore(Transport& transport)
     const bool restored = Restorer(transport).Run(*path);
     transport.Write("PS1;");
     ProgressWin::End();
-    Globals.SetStatusText(restored ? "Configuration was restored" : "Configuration was not restored");
+    Globals.SetStatusText(restored ? "Configuration was restored" : kNotRestored);
     return restored;
 }

@@ -205,6 +205,7 @@ TEST_F(Restoring, TakesAnyReplyToAWriteButResendsOnlyFiveUnansweredOnes)
     Spoil("^EW", 6, 7, Drop);
     EXPECT_EQ(Restore(saved), "Configuration was not restored");
     EXPECT_EQ(amplifier.Heard().count("^EW"), 42);
+    EXPECT_EQ(desktop.messages.join("").section('\n', 0, 0), "Configuration was not restored");
     EXPECT_FALSE(amplifier.Heard().contains("^RS;"));
     EXPECT_TRUE(amplifier.Heard().endsWith("PS1;"));
 }
