@@ -70,6 +70,7 @@ void FaultTableDialog::Listbox1_Open()
     Listbox1->header()->setSectionsMovable(false);
     for (int column = 0; const int width : kColumnWidths)
         Listbox1->setColumnWidth(column++, width);
+    UsePaperColours(*Listbox1); // The stripes are made for white paper.
     Listbox1->setRootIsDecorated(false);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setItemDelegate(new StripedRows(Listbox1));
