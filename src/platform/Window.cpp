@@ -7,9 +7,26 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QWidget> s_mainWindow;
+
+// A window has no frame until it is shown, so the main window's stands in for it.
+QSize FrameSize(const QWidget& window)
+{
+    return s_mainWindow ? window.size() + s_mainWindow->frameSize() - s_mainWindow->size() : window.size();
+}
+
+// Of a window that is too large for the screen, the top left corner shows, with the title bar.
+void MoveWithin(const QScreen& screen, QWidget& window, QPoint corner)
+{
+    const QRect room = screen.availableGeometry();
+    const QSize spare = (room.size() - FrameSize(window)).expandedTo({0, 0});
+    window.move(std::clamp(corner.x(), room.left(), room.left() + spare.width()),
+                std::clamp(corner.y(), room.top(), room.top() + spare.height()));
+}
 
 } // namespace
 
@@ -58,18 +75,19 @@ void Window::ShowModal()
 void Window::MoveFromMainWindow(QPoint offset)
 {
     if (MainWindow())
-        move(MainWindow()->pos() + offset);
+        MoveWithin(*MainWindow()->screen(), *this, MainWindow()->pos() + offset);
 }
 
 void Window::CentreOnMainWindow()
 {
     if (MainWindow())
-        move(MainWindow()->geometry().center() - rect().center());
+        MoveWithin(*MainWindow()->screen(), *this, MainWindow()->geometry().center() - rect().center());
 }
 
 void Window::CentreOnScreen()
 {
-    move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    const QScreen& primary = *QGuiApplication::primaryScreen();
+    MoveWithin(primary, *this, primary.availableGeometry().center() - rect().center());
 }
 
 void Window::closeEvent(QCloseEvent* event)

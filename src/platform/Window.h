@@ -25,7 +25,7 @@ public:
     void ShowModal();
     bool IsClosed() const { return m_closed; }
 
-    // Puts the window's corner at this offset from the main window's.
+    // Puts the window's corner at this offset from the main window's. All three keep the window on the screen.
     void MoveFromMainWindow(QPoint offset);
     void CentreOnMainWindow();
     void CentreOnScreen();

@@ -4,6 +4,8 @@
 #include "platform/Widgets.h"
 #include "support/Fixtures.h"
 
+#include <QScreen>
+
 namespace {
 
 class Sample : public Window, public SingleInstance<Sample> {
@@ -39,6 +41,27 @@ TEST_F(Windows, ThereIsOneOfAKindUntilItCloses)
     clock.After(1s, [first] { first->close(); });
     first->ShowModal();
     EXPECT_EQ(Sample::Existing(), nullptr);
+}
+
+TEST_F(Windows, StayOnTheScreenWhereverTheMainWindowIs)
+{
+    QWidget main;
+    main.resize(100, 50);
+    SetMainWindow(&main);
+    const QRect screen = main.screen()->availableGeometry();
+    Sample window(false);
+
+    main.move(screen.bottomRight() - QPoint(60, 30));
+    window.MoveFromMainWindow({50, 150});
+    EXPECT_EQ(window.geometry().bottomRight(), screen.bottomRight());
+
+    main.move(screen.topLeft());
+    window.CentreOnMainWindow();
+    EXPECT_EQ(window.pos(), screen.topLeft());
+
+    window.resize(screen.size() * 2);
+    window.CentreOnScreen();
+    EXPECT_EQ(window.pos(), screen.topLeft());
 }
 
 TEST_F(Windows, ControlsKeepTheirDistanceToTheirAnchors)
