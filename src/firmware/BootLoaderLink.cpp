@@ -118,6 +118,9 @@ QByteArray BootLoaderLink::SendBlock(const QByteArray& block)
 {
     if (Globals.m_TraceMode)
         Trace("Send " + QString::number(block.size()) + " bytes 0x" + block.toHex().toUpper());
+    // A character left over from the last block would be taken for this one's answer. Every answer would then count
+    // for the block after its own, and a rejected block would never be sent again.
+    m_transport.Serial1.Flush();
     m_transport.Serial1.Write(block);
 
     const Duration sentAt = Now();

@@ -97,6 +97,38 @@ TEST_F(Load, AFullImageArrivesByteForByteAlsoOverABadLine)
     EXPECT_EQ(Installed(), "01.24");
 }
 
+TEST_F(Load, AStrayAcknowledgementHidesNoRejectedBlock)
+{
+    const SampleFirmware firmware;
+    StartWith(firmware);
+    // The download request is answered with "DA", and the first block is garbled.
+    amplifier.tamper = [&](const QByteArray&, Amplifier::Reply& reply) {
+        if (amplifier.received.endsWith("^LD;;.;"))
+            reply.bytes += 'D';
+    };
+    bootLoader.fromBootLoader = Replacing('D', 'A');
+    bootLoader.toBootLoader = [count = 0](char byte) mutable { return ++count == 50 ? char(byte ^ 1) : byte; };
+    onStatusLine = [](const QString&) { SleepCurrentThread(5ms); };
+    Send();
+    EXPECT_TRUE(bootLoader.flash == firmware.Image());
+    EXPECT_THAT(statusLines, Contains(kComplete));
+}
+
+TEST_F(Load, AnAnswerThatComesTooLateCountsForNoOtherBlock)
+{
+    const SampleFirmware firmware;
+    StartWith(firmware);
+    // The answers after it wait too. It comes after the first fill byte, after many, or after the second send.
+    for (const Duration delay : {2050ms, 9000ms, 16'000ms}) {
+        SCOPED_TRACE(delay.count());
+        bootLoader.blocks.clear();
+        bootLoader.lateness = [&] { return bootLoader.blocks.size() == 5 ? delay : 0ms; };
+        Send();
+        EXPECT_TRUE(bootLoader.flash == firmware.Image());
+        EXPECT_THAT(statusLines, Contains(kComplete));
+    }
+}
+
 TEST_F(Load, BrokenOffItFailsAfterFiveSendsAndTheNextPressCompletesIt)
 {
     const SampleFirmware firmware;

@@ -10,7 +10,7 @@ Amplifier::Reply Amplifier::Take(char byte, int bitsPerSecond, Duration time)
         return {};
     received += byte;
     if (inBootLoader && m_unfinished.isEmpty() && bootLoader.Wants(byte))
-        return {TakeFirmware(byte)};
+        return {TakeFirmware(byte), bootLoader.lateness ? bootLoader.lateness() : 0ms};
     m_unfinished += byte;
     if (byte != ';')
         return {};

@@ -1,6 +1,8 @@
 // BootLoader: a model of the amplifier's boot loader. It checks every block, and keeps the program memory.
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QByteArrayList>
 
 #include <functional>
@@ -30,6 +32,7 @@ public:
     // What goes wrong.
     Noise toBootLoader;
     Noise fromBootLoader;
+    std::function<Duration()> lateness; // of each answer
 
     // What it got.
     QByteArray flash = QByteArray(kFlashSize, '\xFF');
