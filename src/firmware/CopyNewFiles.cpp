@@ -20,7 +20,7 @@ void FirmwarePage::CopyNewFilesButton_Action()
 
 void FirmwarePage::DoDownload()
 {
-    if (!CurlDownload(MyShell).Run(m_newest))
+    if (!CurlDownload(MyShell, m_newest).Run())
         return;
     Checklocalfiles();
 

@@ -9,9 +9,10 @@ namespace {
 
 constexpr Duration kLongestSilence = 60s;
 
-// Two of curl's exit codes, for the same failures where it is we who notice them.
+// Three of curl's exit codes, for the same failures where it is we who notice them.
 constexpr int kWriteError = 23;
 constexpr int kTimedOut = 28;
+constexpr int kTooLarge = 63;
 
 QString ErrorText(std::optional<int> exitCode)
 {
@@ -20,9 +21,12 @@ QString ErrorText(std::optional<int> exitCode)
 
 } // namespace
 
-CurlDownload::CurlDownload(Shell& shell) : MyShell(shell), m_folder(Globals.m_FolderPath) {}
+CurlDownload::CurlDownload(Shell& shell, VersionedFilename local)
+    : MyShell(shell), m_folder(Globals.m_FolderPath), m_local(std::move(local))
+{
+}
 
-bool CurlDownload::Run(const VersionedFilename& local)
+bool CurlDownload::Run()
 {
     Globals.SetStatusText("Connecting to " + Globals.m_FirmwareServer +
                           ". Please be patient, this takes a few seconds.");
@@ -32,12 +36,18 @@ bool CurlDownload::Run(const VersionedFilename& local)
         return false;
     }
 
-    if (const auto strFileName = GetNewerListedFile(QString::fromLatin1(listing.output), local))
-        Globals.SetStatusText("Copied " + QString::number(CopyFiles({*strFileName, kReleaseNotesFile})) +
+    if (cURLGetNewVersion(QString::fromLatin1(listing.output)))
+        Globals.SetStatusText("Copied " + QString::number(CopyFiles({strFileName, kReleaseNotesFile})) +
                               " files from Quendral.");
     else
         Globals.SetStatusText(kNothingNewerText);
     return !MyShell.IsClosed();
+}
+
+bool CurlDownload::cURLGetNewVersion(const QString& listing)
+{
+    strFileName = GetNewerListedFile(listing, m_local).value_or(QString());
+    return !strFileName.isEmpty();
 }
 
 // Stops at a failure, so that the notes never describe a firmware file that didn't arrive. Each file has a run of its
@@ -70,8 +80,12 @@ bool CurlDownload::CopyFile(const QString& name)
 Shell::Result CurlDownload::Curl(const QString& option, const QString& name)
 {
     const QString address = "ftp://" + Globals.m_FirmwareServer + kServerDirectory + '/' + name;
-    return MyShell.Execute("curl", {"--disable", "--globoff", "--no-buffer", "--progress-bar", option, address},
-                           m_folder, kLongestSilence);
+    Shell::Result result =
+        MyShell.Execute("curl", {"--disable", "--globoff", "--no-buffer", "--progress-bar", option, address}, m_folder,
+                        kLongestSilence);
+    if (result.output.size() > Shell::kMostOutput)
+        result.exitCode = kTooLarge;
+    return result;
 }
 
 void CurlDownload::MyShell_DataAvailable(const QString& line)

@@ -6,19 +6,24 @@
 
 class CurlDownload {
 public:
-    explicit CurlDownload(Shell& shell);
+    // `local` is the newest file in the firmware folder.
+    CurlDownload(Shell& shell, VersionedFilename local);
 
-    // If the server has a firmware file newer than `local`, copies it and the release notes into the firmware folder.
+    // If the server has a newer firmware file, copies it and the release notes into the firmware folder.
     // False if the server couldn't be listed, or the shell was closed.
-    bool Run(const VersionedFilename& local);
+    bool Run();
 
 private:
+    bool cURLGetNewVersion(const QString& listing);
     int CopyFiles(const QStringList& names);
     bool CopyFile(const QString& name);
     Shell::Result Curl(const QString& option, const QString& name);
     void MyShell_DataAvailable(const QString& line);
 
     Shell& MyShell;
-    const QString m_folder; // The user can choose another one meanwhile.
+    // Copies, because the user can choose another folder meanwhile.
+    const QString m_folder;
+    const VersionedFilename m_local;
+    QString strFileName;
     bool bConnected = false;
 };

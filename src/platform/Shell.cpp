@@ -40,7 +40,7 @@ Shell::Result Shell::Execute(const QString& program, const QStringList& argument
         result.output += output;
         return !output.isEmpty() || process.canReadLine() || ended() || m_closed;
     };
-    while (WaitUntil(news, longestSilence) && !m_closed) {
+    while (WaitUntil(news, longestSilence) && !m_closed && result.output.size() <= kMostOutput) {
         // One line at a time: a receiver may handle events, so that more arrives or the program ends.
         if (process.canReadLine() || (ended() && process.bytesAvailable() > 0)) {
             emit DataAvailable(AsShown(process.readLine()));

@@ -15,6 +15,9 @@ public:
     // The exit code of a program that couldn't be started, as command shells give it.
     static constexpr int kNotStarted = 127;
 
+    // The output is kept in memory, so a program that writes more than this is stopped.
+    static constexpr qsizetype kMostOutput = 32 << 20;
+
     struct Result {
         std::optional<int> exitCode; // Nothing if the program had to be stopped.
         QByteArray output;           // The standard output.

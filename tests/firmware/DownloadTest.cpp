@@ -131,6 +131,28 @@ TEST_F(Download, HostileNamesDontCount)
     ExpectFolderAsItWas();
 }
 
+TEST_F(Download, AFileWithoutEndIsGivenUp)
+{
+    SampleFirmware().PutInto(served);
+    ASSERT_TRUE(QFile::resize(served + "zeph100fw0123.hex", 1 << 30));
+    CopyFrom(server->Port());
+    EXPECT_THAT(statusLines, Contains("Unable to copy file \"zeph100fw0123.hex\". Error: 63"));
+    ExpectFolderAsItWas();
+}
+
+TEST_F(Download, StaysWithTheFolderForWhichItBegan)
+{
+    SampleFirmware{124}.PutInto(served);
+    SampleFirmware{200}.PutInto(desktop.choice.emplace(InHome("other")));
+    onStatusLine = [&](const QString& line) {
+        if (line.startsWith("Connecting"))
+            Press(*window, "BrowseButton");
+    };
+    CopyFrom(server->Port());
+    EXPECT_TRUE(QFile::exists(folder + "zeph100fw0124.hex"));
+    EXPECT_EQ(Available(), "02.00");
+}
+
 TEST_F(Download, ACutOffTransferAndARefusedConnectionLeaveTheFolderAsItWas)
 {
     const quint16 port = server->Port();
@@ -237,6 +259,14 @@ TEST_F(StalledDownload, EndsAfterAMinuteWithTheWindowLiveMeanwhile)
                                          "Unable to connect to Quendral server. Error: 28"));
     EXPECT_EQ(Now() - start, 60s);
     ExpectFolderAsItWas();
+}
+
+TEST_F(StalledDownload, DoesntDisturbALoadInWhichItsMinuteRunsOut)
+{
+    clock.After(58s, [&] { Press(*window, "SendZEPHButton"); });
+    CopyFrom(port);
+    EXPECT_EQ(statusLines.count("Firmware load is complete"), 1);
+    EXPECT_THAT(statusLines.last(2), ElementsAre("Ready", "Unable to connect to Quendral server. Error: 28"));
 }
 
 TEST_F(StalledDownload, EndsWithTheMainWindow)
