@@ -8,7 +8,8 @@ MyMsgBoxWin::MyMsgBoxWin() : Sheet("MyMsgBoxWin"), MyMsgBoxText(Paragraph("MyMsg
     auto* layout = new AnchorLayout(this, QSize(382, 137));
     layout->Place(IconCanvas(), {20, 20, 48, 48});
     layout->Place(MyMsgBoxText, {88, 20, 266, 76});
-    layout->Place(PushButton("PushButton1", "OK", this, &QWidget::close), {274, 98, 80, kPushButtonHeight});
+    layout->Place(PushButton("PushButton1", "OK", this, &MyMsgBoxWin::PushButton1_Action),
+                  {274, 98, 80, kPushButtonHeight});
 }
 
 void MyMsgBox(const QString& message)

@@ -10,6 +10,9 @@ public:
     MyMsgBoxWin();
 
     QLabel* const MyMsgBoxText;
+
+private:
+    void PushButton1_Action() { close(); }
 };
 
 // Shows the message, in place of any that is still showing, and returns at once.

@@ -9,7 +9,7 @@
 MyYesWindow::MyYesWindow()
     : Sheet("MyYesWindow"), LabelText(Paragraph("LabelText", QFont::Bold, 14)),
       LabelText2(Paragraph("LabelText2", QFont::Normal)),
-      CancelButton(PushButton("CancelButton", "Cancel", this, &QWidget::close))
+      CancelButton(PushButton("CancelButton", "Cancel", this, &MyYesWindow::CancelButton_Action))
 {
     auto* layout = new AnchorLayout(this, QSize(509, 195));
     const QRect frame(7, 24, 495, 121);
@@ -42,9 +42,14 @@ void MyYesWindow::YesButton_Action()
     close();
 }
 
+void MyYesWindow::Event_Activate()
+{
+    CancelButton->setFocus();
+}
+
 void MyYesWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        CancelButton->setFocus();
+        Event_Activate();
     Sheet::changeEvent(event);
 }

@@ -22,6 +22,8 @@ protected:
 
 private:
     void YesButton_Action();
+    void CancelButton_Action() { close(); }
+    void Event_Activate();
 
     QLabel* const LabelText;
     QLabel* const LabelText2;

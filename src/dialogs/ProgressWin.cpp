@@ -16,24 +16,13 @@ namespace {
 constexpr QSize kWindowSize(500, 317);
 constexpr QPoint kOffsetFromMainWindow(50, 150);
 
-void HideSelectionWithoutFocus(QPlainTextEdit& log)
-{
-    QPalette colours = log.palette();
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight, colours.base());
-    colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, colours.text());
-    log.setPalette(colours);
-    // The selection stays in sight under the log's own menu.
-    OnEvent(log, QEvent::FocusOut,
-            [](QEvent& event) { return static_cast<QFocusEvent&>(event).reason() == Qt::PopupFocusReason; });
-}
-
 } // namespace
 
 // As a dialog it stays above the main window, which would otherwise cover it at a click or a message.
 ProgressWin::ProgressWin()
     : Window("ProgressWin", Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ActivityLog(Named<QPlainTextEdit>("ActivityLog")), ProgressBar1(Named<QProgressBar>("ProgressBar1")),
-      CloseIt(PushButton("CloseIt", "Close", this, &QWidget::close))
+      CloseIt(PushButton("CloseIt", "Close", this, &ProgressWin::CloseIt_Action))
 {
     setWindowTitle(kFirmwareTitle);
     setFixedSize(kWindowSize);
@@ -54,7 +43,10 @@ void ProgressWin::SetUpActivityLog()
     ActivityLog->setAccessibleName("Activity log");
     ActivityLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     ActivityLog->setUndoRedoEnabled(false);
-    HideSelectionWithoutFocus(*ActivityLog);
+    UsePaperColours(*ActivityLog);
+    // The selection stays in sight under the log's own menu.
+    OnEvent(*ActivityLog, QEvent::FocusOut,
+            [](QEvent& event) { return static_cast<QFocusEvent&>(event).reason() == Qt::PopupFocusReason; });
     // The log is editable, so Qt's own keys select all, copy and cut.
     AttachSelectionMenu(*ActivityLog);
     connect(ActivityLog, &QPlainTextEdit::textChanged, this, &ProgressWin::ActivityLog_TextChange);

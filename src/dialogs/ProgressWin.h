@@ -44,6 +44,7 @@ private:
 
     void SetUpActivityLog();
     void ActivityLog_TextChange();
+    void CloseIt_Action() { close(); }
 
     bool m_operationRunning = false;
 };
