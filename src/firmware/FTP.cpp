@@ -20,15 +20,23 @@ constexpr int kAttempts = 3;
 void FTP::Start(void (FTPSessionClass::*operation)())
 {
     Globals.FTPDone = Globals.FTPError = false;
-    (*Session.*operation)();
+    if (!m_closed)
+        (*Session.*operation)();
 }
 
 // The wait needs no bound: the session's own timer ends an operation that hears nothing.
 bool FTP::Await(void (FTPSessionClass::*operation)())
 {
     Start(operation);
-    WaitUntil([] { return Globals.FTPDone; });
-    return !Globals.FTPError;
+    WaitUntil([this] { return Globals.FTPDone || m_closed; });
+    return Globals.FTPDone && !Globals.FTPError;
+}
+
+void FTP::Close()
+{
+    m_closed = true;
+    if (Session)
+        Session->EndFTPSession({});
 }
 
 bool FTP::FTPLogon()
@@ -96,9 +104,14 @@ std::optional<int> FTP::FTPGetNewHexVersion(const QString& listing, const Versio
     if (!FTPGetNewVersion(listing, local))
         return std::nullopt;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        // The check decides, so that what a failed transfer leaves behind is deleted too.
-        FTPGetFile(strFileName);
-        if (FTPHexVerify())
+        const bool arrived = FTPGetFile(strFileName);
+        // The check could open a message box, now that nobody is there to see it.
+        if (!arrived && m_closed) {
+            QFile::remove(Session->GetLocalDirectoryPathName() + strFileName);
+            break;
+        }
+        // Checked in any case, so that what a failed transfer leaves behind is deleted too.
+        if (FTPHexVerify() && arrived)
             return 1;
     }
     Globals.SetStatusText("Unable to copy file " + Quoted(strFileName));

@@ -21,6 +21,10 @@ public:
     // arrives damaged. Gives the number of good files that this brought; nothing if there is no newer one.
     std::optional<int> FTPGetNewHexVersion(const QString& listing, const VersionedFilename& local);
 
+    // Breaks off the running step, and makes every further one fail at once.
+    void Close();
+    bool IsClosed() const { return m_closed; }
+
     std::unique_ptr<FTPSessionClass> Session;
 
 private:
@@ -31,4 +35,5 @@ private:
     bool FTPHexVerify() const;
 
     QString strFileName;
+    bool m_closed = false;
 };

@@ -14,13 +14,17 @@ namespace {
 // The listing of the server's firmware directory. If there is none, the user has been told why.
 std::optional<QString> ListServer(FTP& ftp)
 {
+    const auto complain = [&ftp](const QString& message) {
+        if (!ftp.IsClosed())
+            TheDesktop().MsgBox(message);
+    };
     std::optional<QString> listing;
     if (!ftp.FTPLogon())
-        TheDesktop().MsgBox("Logon to Quendral FTP server failed");
+        complain("Logon to Quendral FTP server failed");
     else if (!ftp.FTPChangeDir(kServerDirectory))
-        TheDesktop().MsgBox("Could not find " + kServerDirectory + " directory on Quendral server");
+        complain("Could not find " + kServerDirectory + " directory on Quendral server");
     else if (listing = ftp.FTPGetDirectory(); !listing)
-        TheDesktop().MsgBox("Error getting directory listing from ftp server.");
+        complain("Error getting directory listing from ftp server.");
     return listing;
 }
 

@@ -93,6 +93,7 @@ void FirmwarePage::Stop()
     ZEPHVersionsTimer.Stop();
     SendAllTimer.Stop();
     MyShell.Close();
+    m_ftp.Close();
 }
 
 // True, and said so, if the last identification found the main firmware of another device.

@@ -228,6 +228,26 @@ TEST_F(FTPDownload, CountsOnlyWhatArrivedAndVerified)
     EXPECT_THAT(statusLines, Contains("Delete failed on \"zeph100fw0125.hex\". Error 2.").Times(3));
     EXPECT_THAT(statusLines.filter("Copied"), ElementsAre(Copied(0)));
     ExpectFolderAsItWas();
+
+    // A good file that has come by another way since the last look at the folder is no copy.
+    SampleFirmware{125}.PutInto(folder);
+    Run(server->Address());
+    EXPECT_THAT(statusLines.filter("Copied"), ElementsAre(Copied(0)));
+}
+
+TEST_F(FTPDownload, EndsWithTheMainWindowAndLeavesNoPartOfAFile)
+{
+    SampleFirmware().PutInto(served);
+    ASSERT_TRUE(QFile::resize(served + "zeph100fw0123.hex", 1 << 30));
+    Timer watch{1ms};
+    QObject::connect(&watch, &Timer::Action, [&] {
+        if (QFile::exists(folder + "zeph100fw0123.hex"))
+            window->close();
+    });
+    watch.StartRepeating();
+    Run(server->Address());
+    EXPECT_THAT(desktop.messages, IsEmpty());
+    ExpectFolderAsItWas();
 }
 
 TEST_F(FTPDownload, SaysWhichStepFailed)
@@ -275,6 +295,16 @@ TEST_F(StalledDownload, EndsWithTheMainWindow)
     clock.After(5s, [&] { window->close(); });
     CopyFrom(port);
     EXPECT_EQ(Now() - start, 5s);
+}
+
+TEST_F(StalledDownload, ThroughOurOwnClientEndsWithTheMainWindowToo)
+{
+    const Duration start = Now();
+    clock.After(5s, [&] { window->close(); });
+    Globals.m_FirmwareServer = "127.0.0.1:" + QString::number(port);
+    window->findChild<FirmwarePage*>()->FTPTimer_Action();
+    EXPECT_EQ(Now() - start, 5s);
+    EXPECT_THAT(desktop.messages, IsEmpty());
 }
 
 } // namespace
