@@ -7,6 +7,7 @@
 #include "support/SampleFirmware.h"
 
 #include <QDir>
+#include <QPushButton>
 
 namespace {
 

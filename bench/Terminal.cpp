@@ -5,6 +5,7 @@
 #include "support/PtyAmplifier.h"
 #include "terminal/CommandTesterPage.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {

@@ -6,8 +6,6 @@
 
 #include <QSet>
 
-#include <ranges>
-
 using namespace RtfModule;
 
 namespace {
@@ -146,8 +144,8 @@ void RtfParser::ApplyStyle(qint64 id)
         if (id == RtfStylesheet::kNoStyle)
             break;
     }
-    for (const RtfStylesheet* style : std::views::reverse(chain))
-        style->Apply(*this);
+    for (auto style = chain.rbegin(); style != chain.rend(); ++style)
+        (*style)->Apply(*this);
 }
 
 void RtfParser::Test()

@@ -2,9 +2,8 @@
 
 #include "platform/Clock.h"
 
-#include <algorithm>
-#include <ranges>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
