@@ -118,7 +118,7 @@ protected:
     void ReadTheHelp()
     {
         screen.Key("F1");
-        screen.WaitFor("ZEPH Utility Help");
+        screen.WaitFor("Welcome to ZEPH Utility");
     }
 
     void Quit()

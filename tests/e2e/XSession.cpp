@@ -16,6 +16,10 @@ constexpr int kClickInset = 10;
 
 XSession::XSession()
 {
+    // Nothing else is inherited: the developer's own desktop would bring its theme and its file dialogs.
+    for (const char* name : {"HOME", "PATH"})
+        m_environment.insert(name, qEnvironmentVariable(name));
+    m_environment.insert("LANG", "C.UTF-8");
     m_environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder.path());
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");

@@ -32,7 +32,7 @@ private:
     QString ScreenText() const;
 
     QTemporaryDir m_runtimeFolder;
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment m_environment;
     std::optional<Daemon> m_display;
     std::optional<Daemon> m_windowManager;
     std::optional<Daemon> m_sessionBus;
