@@ -5,7 +5,6 @@
 #include "platform/EditMenu.h"
 #include "platform/Widgets.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QProgressBar>
 
@@ -44,9 +43,7 @@ void ProgressWin::SetUpActivityLog()
     ActivityLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     ActivityLog->setUndoRedoEnabled(false);
     UsePaperColours(*ActivityLog);
-    // The selection stays in sight under the log's own menu.
-    OnEvent(*ActivityLog, QEvent::FocusOut,
-            [](QEvent& event) { return static_cast<QFocusEvent&>(event).reason() == Qt::PopupFocusReason; });
+    KeepSelectionUnderMenu(*ActivityLog);
     // The log is editable, so Qt's own keys select all, copy and cut.
     AttachSelectionMenu(*ActivityLog);
     connect(ActivityLog, &QPlainTextEdit::textChanged, this, &ProgressWin::ActivityLog_TextChange);

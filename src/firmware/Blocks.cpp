@@ -1,6 +1,6 @@
 #include "firmware/Blocks.h"
 
-#include <numeric>
+#include "link/EepromFraming.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ constexpr quint32 kEndOfDownload = 0x02;
 
 char ComputeBlockChecksum(const QByteArray& bytes)
 {
-    return static_cast<char>(-std::accumulate(bytes.begin(), bytes.end(), 0));
+    return static_cast<char>(ZeroSumChecksum(bytes));
 }
 
 QByteArray Compose(const FirmwareImage& image, quint32 address, quint32 thirdByte)

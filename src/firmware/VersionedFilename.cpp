@@ -14,7 +14,7 @@ bool IsNewer(const QString& version, const QString& than)
     return LeadingNumber(version) > LeadingNumber(than);
 }
 
-bool IsPlainName(const QString& name)
+bool HasOnlyPlainCharacters(const QString& name)
 {
     static const QRegularExpression kPlain(QRegularExpression::anchoredPattern("[A-Za-z0-9._-]+"));
     return kPlain.match(name).hasMatch();
@@ -44,7 +44,7 @@ std::optional<QString> GetNewerListedFile(const QString& listing, const Versione
 {
     QStringList names;
     for (const QString& line : listing.split('\n'))
-        if (IsPlainName(line.trimmed()))
+        if (HasOnlyPlainCharacters(line.trimmed()))
             names << line.trimmed();
     const VersionedFilename newest = GetNewestVersion(names);
     return IsNewer(newest.hmcuVersion, local.hmcuVersion) ? std::optional(newest.m_mstrPath) : std::nullopt;

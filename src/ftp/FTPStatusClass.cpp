@@ -33,7 +33,7 @@ void FTPStatusClass::Successful_FTP(const QString& message)
     FTPHooks.finished(false);
     const QByteArray text = message.toUtf8();
     if (SameText(text, FTPText::kFileTransferred))
-        Show("Copied \"" + FTPHooks.fileName() + "\" from Quendral");
+        Show("Copied " + Quoted(FTPHooks.fileName()) + " from Quendral");
     else if (SameText(text, FTPText::kLoggedOn))
         Show(message);
     else if (SameText(text, FTPText::kLoggedOff))
@@ -45,7 +45,7 @@ void FTPStatusClass::Successful_FTP(const QString& message)
 void FTPStatusClass::Response_FTP(const QString& line)
 {
     if (line.startsWith("RETR", Qt::CaseInsensitive) && FTPHooks.noteRetrieval())
-        Show("Copying files to \"" + FTPHooks.folderPath() + '"');
+        Show("Copying files to " + Quoted(FTPHooks.folderPath()));
     else if (!line.isEmpty())
         ShowIfVerbose(line);
 }

@@ -72,6 +72,12 @@ void UsePaperColours(QWidget& textArea)
     textArea.setPalette(colours);
 }
 
+void KeepSelectionUnderMenu(QWidget& textArea)
+{
+    OnEvent(textArea, QEvent::FocusOut,
+            [](QEvent& event) { return static_cast<QFocusEvent&>(event).reason() == Qt::PopupFocusReason; });
+}
+
 void AppendToLog(QPlainTextEdit& log, const QString& text)
 {
     QTextCursor end(log.document());

@@ -47,6 +47,8 @@ void UseDesignFontSize();
 
 // Black on white, whatever the desktop's colours are, and a selection that shows only while the area has the focus.
 void UsePaperColours(QWidget& textArea);
+// The selection stays in sight while a pop-up menu, which acts on it, has the focus.
+void KeepSelectionUnderMenu(QWidget& textArea);
 
 // Appends plain text, leaving the user's selection alone, and scrolls to it.
 void AppendToLog(QPlainTextEdit& log, const QString& text);

@@ -49,6 +49,7 @@ TerminalView::TerminalView()
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     UsePaperColours(*this);
+    KeepSelectionUnderMenu(*this);
 }
 
 void TerminalView::Append(const QString& text, const QColor& colour)
@@ -113,11 +114,4 @@ QMimeData* TerminalView::createMimeDataFromSelection() const
     auto* data = new QMimeData;
     data->setText(text);
     return data;
-}
-
-void TerminalView::focusOutEvent(QFocusEvent* event)
-{
-    // The edit menu acts on the selection, which must stay in sight meanwhile.
-    if (event->reason() != Qt::PopupFocusReason)
-        QPlainTextEdit::focusOutEvent(event);
 }

@@ -14,7 +14,6 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void InsertAtEnd(const QString& text, const QColor& colour);
