@@ -127,6 +127,8 @@ private:
 
     int m_divider = 0;
     bool m_dragging = false;
+    // Until the first drag, the status line keeps its laid-out width, one pixel more than a drag gives it.
+    bool m_dividerDragged = false;
 
     AnchorLayout* m_layout;
     QWidget* TopNavSpacer;

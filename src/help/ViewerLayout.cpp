@@ -26,6 +26,7 @@ constexpr int kRoomRightOfDivider = 220;
 constexpr int kDividerToPage = 10;
 constexpr int kPaneTop = 44;
 constexpr int kToolbarLeft = 108;
+constexpr int kStatusRightGap = 16;
 
 constexpr QRect PanesPlace(int divider)
 {
@@ -152,7 +153,9 @@ void LumidexViewer::PlaceAroundDivider()
     m_layout->Move(HelpTabs, PanesPlace(m_divider));
     m_layout->Move(VertGrabber, {m_divider + 3, height() / 2, 3, 24});
     m_layout->Move(HelpView, {pageLeft, 0, kDesignSize.width() - pageLeft, 370});
-    m_layout->Move(StatusLabel, {m_divider + 13, 375, kDesignSize.width() - (m_divider + 29), 20});
+    const int statusLeft = m_divider + 13;
+    const int statusWidth = kDesignSize.width() - kStatusRightGap - statusLeft + (m_dividerDragged ? 0 : 1);
+    m_layout->Move(StatusLabel, {statusLeft, 375, statusWidth, 20});
 }
 
 bool LumidexViewer::IsCursorGrabbing(QPoint point) const
@@ -193,5 +196,6 @@ void LumidexViewer::Event_MouseDrag(int column)
 {
     // In a narrow window the bounds cross, and the lower one wins.
     m_divider = std::max(kLeftmostDivider, std::min(column, width() - kRoomRightOfDivider));
+    m_dividerDragged = true;
     PlaceAroundDivider();
 }

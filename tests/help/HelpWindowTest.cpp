@@ -94,6 +94,11 @@ TEST_F(HelpWindow, TheDividerFollowsADragWithinItsBounds)
     for (const QPoint outside : {QPoint(230, 100), QPoint(240, 100), QPoint(235, 44)})
         Drag(outside, 300);
     EXPECT_EQ(PlaceOf("HelpView"), QRect(240, 0, 460, 370));
+    // Laid out, the status line is a pixel wider than a drag makes it.
+    EXPECT_EQ(PlaceOf("StatusLabel"), QRect(243, 375, 442, 20));
+    Viewer().resize(400, 200);
+    EXPECT_EQ(PlaceOf("StatusLabel"), QRect(243, 175, 142, 20));
+    Viewer().resize(700, 400);
 
     Drag({231, 45}, 600);
     EXPECT_EQ(PlaceOf("HelpView"), QRect(490, 0, 210, 370));
