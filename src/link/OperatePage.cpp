@@ -7,6 +7,7 @@
 #include "state/Globals.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -171,8 +172,11 @@ QGroupBox* OperatePage::BuildTunerGroup()
     auto* choices = new QVBoxLayout;
     choices->addWidget(m_tunerGroups[1]);
     choices->addWidget(m_tunerGroups[2]);
-    choices->addWidget(Choice<QCheckBox>("OperateATUBypass", "ATU Bypassed", m_state.m_currentBypass,
-                                         m_state.m_BypassChanged, "B", "N"));
+    auto* atuBypass = Choice<QCheckBox>("OperateATUBypass", "ATU Bypassed", m_state.m_currentBypass,
+                                        m_state.m_BypassChanged, "B", "N");
+    // Events that are pending run once before the click is done, the box's repaint among them.
+    connect(atuBypass, &QCheckBox::clicked, this, [] { QCoreApplication::processEvents(); });
+    choices->addWidget(atuBypass);
     choices->addWidget(Choice<QCheckBox>("OperateCBCapsOnTxSide", "Caps on Tx Side", m_state.m_currentSide,
                                          m_state.m_SideChanged, "T", "A"));
     choices->addLayout(tuneRow);

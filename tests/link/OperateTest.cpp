@@ -108,6 +108,18 @@ TEST_F(Operating, EachChangeGoesOutOnceWithTheNextPoll)
     EXPECT_EQ(Poll(), kPoll.toStdString());
 }
 
+TEST_F(Operating, OnlyTheATUBypassLetsPendingEventsRun)
+{
+    for (const QString name : {"OperateCBCapsOnTxSide", "OperateATUBypass"}) {
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            &page, [&ran] { ran = true; }, Qt::QueuedConnection);
+        Press(page, name);
+        EXPECT_EQ(ran, name == "OperateATUBypass") << name.toStdString();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Operating, RelayBoxesAndArrowsSetTheRelayByte)
 {
     Press(page, "OperateCBCapacitor0");
