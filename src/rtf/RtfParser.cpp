@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kFullProgress = 100;
 
+// Real documents nest groups a few dozen deep. Every "{" of a damaged or hostile one would otherwise keep a state, and
+// tens of megabytes of them would take gigabytes. Deeper groups are still counted, so that their text and braces are
+// read as usual; their formatting changes the deepest state that is kept.
+constexpr size_t kDeepestStack = 10'000;
+
 // A huge style that is used over and over would take for ever. Styles are applied until this many bytes of their words
 // have been played back, which is far more than a real document needs.
 constexpr qint64 PlaybackAllowance(qint64 documentLength)
@@ -53,7 +58,7 @@ void RtfParser::Parse(RtfStream& stream, RtfTarget& target)
 bool RtfParser::HandleByte(char byte)
 {
     if (byte == '{') {
-        state.push_front(Top().Clone());
+        EnterGroup();
     } else if (byte == '}') {
         if (!LeaveGroup())
             return false;
@@ -87,11 +92,22 @@ void RtfParser::Write(QStringView text)
         currenttarget->Write(text);
 }
 
+void RtfParser::EnterGroup()
+{
+    if (state.size() < kDeepestStack)
+        state.push_front(Top().Clone());
+    else
+        ++m_groupsBeyondStack;
+}
+
 bool RtfParser::LeaveGroup()
 {
-    if (state.size() == 1)
+    if (m_groupsBeyondStack > 0)
+        --m_groupsBeyondStack;
+    else if (state.size() > 1)
+        state.pop_front();
+    else
         return false;
-    state.pop_front();
     return true;
 }
 

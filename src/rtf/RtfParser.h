@@ -47,6 +47,7 @@ private:
     void Notify() { currenttarget->SetState(Top().Clone()); }
 
     RtfState& Top() { return state.front(); }
+    void EnterGroup();
     // False if no group is open.
     bool LeaveGroup();
 
@@ -67,6 +68,7 @@ private:
     std::function<bool()> m_cancelled;
 
     std::deque<RtfState> state{RtfState()}; // One for each open group, innermost first, then the base state.
+    qint64 m_groupsBeyondStack = 0;         // Open groups nested deeper than the stack goes, which share its top.
     std::deque<RtfStylesheet> stylesheets;  // Entries stay where they are, even if one that is being applied adds more.
     QHash<qint64, size_t> m_indexOfStyle;
     qint64 m_playbackLeft = 0;

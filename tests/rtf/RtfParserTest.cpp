@@ -4,8 +4,18 @@
 
 #include <limits>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
+
+// The most memory that the process has held so far, in MB.
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr double kKilobytesPerMegabyte = 1024;
+    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+}
 
 void ExpectTexts(std::initializer_list<std::pair<QByteArray, QString>> cases)
 {
@@ -154,6 +164,18 @@ TEST(RtfParser, KeepsTheTextBeforeTheDamage)
         {R"(a{\*\bin99999999999999999999 b}c)", "a"},
         {R"({\stylesheet{\s1\stylesheet\b\header}}a\s1)" + QByteArray(R"({\s2})").repeated(100), "a"},
     });
+}
+
+TEST(RtfParser, GroupsNestedWithoutEndTakeNoMoreMemory)
+{
+    // Each group beyond the depth that the reader keeps, of which there are millions here, still needs its brace.
+    constexpr qsizetype kDepth = 4 << 20;
+    const QByteArray rtf = "a" + QByteArray(kDepth, '{') + "\\b b" + QByteArray(kDepth - 1, '}') + "c}d}e";
+    const double before = PeakMegabytes();
+    const Recorder read = Read(rtf);
+    EXPECT_LT(PeakMegabytes() - before, 100) << "MB";
+    EXPECT_EQ(read.text, "abcd");
+    EXPECT_TRUE(read.At('d') == RtfState{});
 }
 
 TEST(RtfParser, StylesCannotMultiplyTheWorkWithoutEnd)
