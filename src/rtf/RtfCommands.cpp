@@ -28,9 +28,10 @@ constexpr std::pair<const char*, QColor RtfState::*> kColors[] = {{"cf", &RtfSta
 
 constexpr const char* kCharacterSets[] = {"ansi", "mac", "pc", "pca", "deflang"};
 
+// A field shows its result, which its "fldrslt" group holds as ordinary text; its instruction is not shown.
 constexpr const char* kSkippedGroups[] = {
     "pict",   "macpict", "pmmetafile", "wmetafile", "dibitmap", "wbitmap", "header", "headerl", "headerr", "headerf",
-    "footer", "footerl", "footerr",    "footerf",   "field",    "xe",      "tc",     "object",  "*"};
+    "footer", "footerl", "footerr",    "footerf",   "fldinst",  "xe",      "tc",     "object",  "*"};
 
 // Words that are known, but ask for what a plain styled view doesn't show.
 constexpr auto kWordsWithoutEffect =
@@ -56,8 +57,9 @@ constexpr auto kWordsWithoutEffect =
     "clbgfdiag clbgcross clbgdcross clbgkhor clbgkdcross clbgdkhor clbgdkvert clbgdkfdiag clbgdkcross clbgdkdcross "
     "clcfpat clcbpat "
     // Characters, breaks and key names
-    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc cell row sect page column l ~ - _ : alt "
-    "shift ctrl fn";
+    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc column l - : alt shift ctrl fn "
+    // Fields
+    "field fldrslt";
 
 constexpr double kHalfPointsPerPixel = 1.5;
 constexpr double kQuarterPoints = 4;

@@ -10,10 +10,16 @@ std::optional<QString> RtfTextOf(const QByteArray& word)
     static const QHash<QByteArray, QString> kTexts = {
         {"par", kRtfLineBreak},
         {"line", kRtfLineBreak},
+        {"row", kRtfLineBreak},
+        {"page", kRtfLineBreak},
+        {"sect", kRtfLineBreak},
         {"\n", kRtfLineBreak},
         {"\r", kRtfLineBreak},
         {"\3", kRtfLineBreak},
         {"tab", " "},
+        {"cell", " "},
+        {"~", "\u00A0"}, // The no-break space
+        {"_", "\u2011"}, // The non-breaking hyphen; an optional one, "-", shows nothing
         {"emdash", "—"},
         {"endash", "–"},
         {"bullet", "•"},

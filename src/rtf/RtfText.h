@@ -1,4 +1,4 @@
-// The control words and symbols that stand for a text of their own: line breaks, dashes, quotation marks, the date.
+// The control words and symbols that stand for a text of their own: breaks, spaces, dashes, quotation marks, the date.
 #pragma once
 
 #include <QString>

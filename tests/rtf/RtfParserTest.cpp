@@ -61,7 +61,9 @@ TEST(RtfParser, WritesTextAndSpecialCharacters)
         {"{\\rtf1 a\r\nb\3c\td}", "abc\td"},
         {"a\\PAR b\\line c\\\nd\\tab e", "a\r\nb\r\nc\r\nd e"},
         {R"(\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote\{\}\\)", "—–•‘’“”{}\\"},
-        {R"(a\~\-\_\page\cell\row\unheardof12 b)", "ab"},
+        {R"(On 160\~m, a\_b, c\-d)", "On 160\u00A0m, a\u2011b, cd"},
+        {R"(\trowd\cellx900\cellx1800\intbl Band\cell Power\cell\row After)", "Band Power \r\nAfter"},
+        {R"(a\page b\SECT c\column d\unheardof12 e)", "a\r\nb\r\ncde"},
     });
 }
 
@@ -103,9 +105,26 @@ TEST(RtfParser, SkipsWhatIsNotShown)
 {
     ExpectTexts({
         {R"(a{\*\x b\}{c}\'7d d}e)", "ae"},
-        {R"(a{\pict\pngblip 89504e47}{\info{\title T}}{\header h}{\field{\fldrslt r}}b)", "ab"},
+        {R"(a{\pict\pngblip 89504e47}{\info{\title T}}{\header h}{\footerf f}b)", "ab"},
         {R"(a\bin4 {}}}b{\*\x\BIN2 }}c}d)", "abd"},
     });
+}
+
+TEST(RtfParser, AFieldShowsItsResultInItsOwnFormatting)
+{
+    for (const QByteArray field : {
+             R"({\field{\*\fldinst{HYPERLINK "http://x/"}}{\fldrslt{\ul\cf1 the notes}}})",
+             R"({\field\flddirty{\fldinst HYPERLINK "http://x/"}{\fldrslt\ul\cf1 the notes}})",
+             R"({\field{\*\fldinst{\*\fldinst x}{\b y}HYPERLINK z}{\fldrslt{\ul\cf1 the notes}}})",
+             R"({\field{\fldinst{\*\x x}{\b\*\y y}HYPERLINK z}{\fldrslt{\ul\cf1 the notes}}})",
+         }) {
+        const Recorder read = Read(R"({\rtf1{\colortbl;\red255\green0\blue0;}{\i See )" + field + " now.}\\par Next}");
+        EXPECT_EQ(read.text, "See the notes now.\r\nNext") << field.toStdString();
+        EXPECT_TRUE(read.At('h') == (RtfState{.italic = true, .underline = true, .foregroundcolor = Qt::red}))
+            << field.toStdString();
+        EXPECT_TRUE(read.At('w') == RtfState{.italic = true}) << field.toStdString();
+        EXPECT_TRUE(read.At('N') == RtfState{}) << field.toStdString();
+    }
 }
 
 TEST(RtfParser, FormattingWordsChangeTheState)
@@ -128,8 +147,9 @@ TEST(RtfParser, FormattingWordsChangeTheState)
 
 TEST(RtfParser, FormattingEndsWithItsGroup)
 {
-    for (const QByteArray inner : {"", R"({\i i})", R"({\*\y z})", R"({\i\footer z})", R"({\info})", R"({\fonttbl})",
-                                   R"({\colortbl;})", R"({\stylesheet{\s1 A;}})"}) {
+    for (const QByteArray inner :
+         {"", R"({\i i})", R"({\*\y z})", R"({\i\footer z})", R"({\info})", R"({\fonttbl})", R"({\colortbl;})",
+          R"({\stylesheet{\s1 A;}})", R"({\field{\*\fldinst{\i\*\fldinst z}}{\fldrslt\i r}})"}) {
         const Recorder read = Read("{\\b " + inner + "x}y");
         EXPECT_TRUE(read.At('x') == RtfState{.bold = true}) << inner.toStdString();
         EXPECT_TRUE(read.At('y') == RtfState{}) << inner.toStdString();
