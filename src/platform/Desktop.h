@@ -1,5 +1,7 @@
-// What the program asks of the desktop: message boxes, file dialogs, the beep and the browser.
+// What the program asks of the desktop: message boxes, file dialogs, the beep, the browser and the Escape key.
 #pragma once
+
+#include "platform/Clock.h"
 
 #include <QString>
 #include <QUrl>
@@ -22,6 +24,10 @@ public:
     virtual void Beep();
     virtual void ShowURL(const QUrl& url);
 
+    // Whether Escape is held down now, while one of the program's windows has the keyboard. It asks the display, not
+    // the event queue: no event is handled or taken, and the key's own events still come in their turn.
+    virtual bool EscapeKeyDown();
+
     // Each gives nothing when the user cancels. `filter` is a name filter such as "Text (*.txt)".
     virtual std::optional<QString> ChooseFileToOpen(const QString& title, const QString& folder, const QString& filter);
     virtual std::optional<QString> ChooseFileToSave(const QString& title, const QString& suggestedPath,
@@ -30,3 +36,19 @@ public:
 };
 
 Desktop& TheDesktop();
+
+// Whether the user has pressed Escape to stop a long step that handles no events. Cheap enough to ask before every
+// byte: it reads the clock only at every so many calls, and asks the desktop only every so many milliseconds. Once it
+// has said yes, it stays so.
+class EscapeWatch {
+public:
+    // A step that is over before the first look never asks the desktop.
+    EscapeWatch();
+
+    bool Pressed();
+
+private:
+    int m_callsUntilClock;
+    Duration m_nextLook;
+    bool m_pressed = false;
+};

@@ -108,7 +108,9 @@ RtfEditField::RtfEditField()
 void RtfEditField::ReadDocument(const QByteArray& rtf)
 {
     RtfStream stream(rtf);
-    RtfParser().Parse(stream, *this);
+    RtfParser parser;
+    parser.SetCancelTest([escape = EscapeWatch()]() mutable { return escape.Pressed(); });
+    parser.Parse(stream, *this);
 }
 
 bool RtfEditField::PreProcess()

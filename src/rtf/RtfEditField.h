@@ -16,7 +16,7 @@ class RtfEditField : public QTextEdit, public RtfTarget {
 public:
     RtfEditField();
 
-    // Replaces the text by what the reader makes of these bytes.
+    // Replaces the text by what the reader makes of these bytes. Escape stops the reading, and what was read stays.
     void ReadDocument(const QByteArray& rtf);
 
     bool PreProcess() override;

@@ -88,6 +88,28 @@ TEST_F(DocumentWindows, AFileReplacesTheOneBeforeUnlessItIsMissing)
     EXPECT_FALSE(LicenseViewLinux::Existing());
 }
 
+TEST_F(DocumentWindows, EscapeStopsTheReadingAndWhatWasReadStays)
+{
+    const QString path = InHome("notes.rtf");
+    const QByteArray paragraph = "{\\b 1.23}\\par The tuner keeps its settings.\\par ";
+    PutFile(path, "{\\rtf1 " + paragraph.repeated(100'000) + '}');
+    const QString whole = QString("1.23\nThe tuner keeps its settings.\n").repeated(100'000);
+
+    ASSERT_TRUE(LicenseViewLinux::ShowFile(path, "Notes"));
+    EXPECT_TRUE(TextOf(LicenseViewLinux::Existing()) == whole);
+    EXPECT_GT(desktop.escapeLooks, 0);
+
+    desktop.escapeDown = true;
+    desktop.escapeLooks = 0;
+    ASSERT_TRUE(LicenseViewLinux::ShowFile(path, "Notes"));
+    const LicenseViewLinux* window = LicenseViewLinux::Existing();
+    const QString shown = TextOf(window);
+    EXPECT_TRUE(shown.startsWith("1.23\nThe tuner keeps its settings.\n") && whole.startsWith(shown));
+    EXPECT_LT(shown.size(), whole.size() / 2);
+    EXPECT_EQ(desktop.escapeLooks, 1);
+    EXPECT_EQ(Find(*window, "RtfEditField1").pos(), QPoint(13, 14));
+}
+
 TEST_F(DocumentWindows, AboutClosesOnOkReturnOrAClickOnItself)
 {
     const std::pair<bool, std::function<void(QWidget&)>> actions[] = {

@@ -13,6 +13,9 @@ public:
     int beeps = 0;
     QList<QUrl> urls;
 
+    bool escapeDown = false; // Whether the user holds Escape down.
+    int escapeLooks = 0;     // How often the program asked.
+
     std::optional<QString> choice; // What the user picks in a file or folder dialog; nothing is Cancel.
     QString offered;               // The folder or path at which the last such dialog opened.
 
@@ -28,6 +31,11 @@ public:
     }
     void Beep() override { ++beeps; }
     void ShowURL(const QUrl& url) override { urls << url; }
+    bool EscapeKeyDown() override
+    {
+        ++escapeLooks;
+        return escapeDown;
+    }
 
     std::optional<QString> ChooseFileToOpen(const QString&, const QString& folder, const QString&) override
     {
