@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -120,8 +121,16 @@ bool RtfEditField::PreProcess()
     clear();
     currentstate = {};
     m_height = 0;
-    m_end = QTextCursor(document());
-    // One edit, or the text would be laid out anew after every run.
+    // The text goes into a document of its own, which the view takes at the end. Laid out in the view, all of it would
+    // be laid out at once, for seconds, before the program answers again; a document that the view takes whole is laid
+    // out bit by bit while events are handled.
+    auto* read = new QTextDocument(this);
+    read->setDefaultFont(document()->defaultFont());
+    read->setDefaultTextOption(document()->defaultTextOption());
+    read->setDocumentMargin(document()->documentMargin());
+    read->setUndoRedoEnabled(false);
+    m_end = QTextCursor(read);
+    // One edit, so that nothing is told of each run.
     m_end.beginEditBlock();
     return true;
 }
@@ -135,9 +144,12 @@ void RtfEditField::SetState(RtfState state)
 bool RtfEditField::PostProcess()
 {
     WriteBuffer();
-    setWordWrapMode(WrapModeFor(toPlainText()));
     m_end.endEditBlock();
+    // The text area deletes a document of its own when it takes another, and leaves ours to us.
+    const std::unique_ptr<QTextDocument> shown(document()->parent() == this ? document() : nullptr);
+    setDocument(m_end.document());
     m_end = {};
+    setWordWrapMode(WrapModeFor(toPlainText()));
     move(x(), oldtop);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
