@@ -22,13 +22,11 @@ QByteArray RepeatedTo(qsizetype size, const QByteArray& text)
     return text.repeated(size / text.size());
 }
 
-Duration TimeToShowRtf(qsizetype size)
+// The time to open the release notes, once they are read and laid out as far as the window shows them.
+Duration TimeToShowRtf(const QByteArray& rtf)
 {
     const QString path = QDir::home().filePath("notes.rtf");
-    const QByteArray paragraph = R"({\b\fs28 A change}\par The tuner now {\i remembers} its {\cf1 last setting} for )"
-                                 R"(each band and antenna, also after a fault \u8212? and a restart.\par )";
-    Require(ReplaceFile(path, R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;})" + RepeatedTo(size, paragraph) + '}'),
-            "writing the document");
+    Require(ReplaceFile(path, rtf), "writing the document");
     return Median(kRuns, [&] {
         const Duration time = TimeOf([&] {
             Require(LicenseViewLinux::ShowFile(path, "Notes"), "showing the document");
@@ -38,6 +36,19 @@ Duration TimeToShowRtf(qsizetype size)
         DoEvents();
         return time;
     });
+}
+
+QByteArray Notes(qsizetype size)
+{
+    const QByteArray paragraph = R"({\b\fs28 A change}\par The tuner now {\i remembers} its {\cf1 last setting} for )"
+                                 R"(each band and antenna, also after a fault \u8212? and a restart.\par )";
+    return R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;})" + RepeatedTo(size, paragraph) + '}';
+}
+
+// What a damaged or hostile file may hold: groups opened without end.
+QByteArray OpenBraces(qsizetype size)
+{
+    return R"({\rtf1 Before the groups. )" + QByteArray(size, '{') + "Inside the groups.";
 }
 
 Duration TimeToLog(int lines)
@@ -84,9 +95,14 @@ Duration TimeToSearch(int pages)
 
 void BenchRtf()
 {
-    const Duration one = TimeToShowRtf(kMegabyte);
+    const Duration one = TimeToShowRtf(Notes(kMegabyte));
     ReportTime("1 MB of RTF", one, 1s);
-    ReportRatio("4 MB of RTF", TimeToShowRtf(4 * kMegabyte), "1 MB", one, kLinear);
+    ReportRatio("4 MB of RTF", TimeToShowRtf(Notes(4 * kMegabyte)), "1 MB", one, kLinear);
+
+    const Duration eight = TimeToShowRtf(OpenBraces(8 * kMegabyte));
+    ReportRatio("32 MB of open braces", TimeToShowRtf(OpenBraces(32 * kMegabyte)), "8 MB", eight, kLinear);
+    const QByteArray braces = OpenBraces(32 * kMegabyte);
+    ReportFigure("32 MB of open braces: growth of memory", MemoryGrowthOf([&] { TimeToShowRtf(braces); }), "MB", 200);
 }
 
 void BenchProgressLog()
