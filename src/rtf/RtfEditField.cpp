@@ -130,7 +130,7 @@ bool RtfEditField::PreProcess()
     read->setDocumentMargin(document()->documentMargin());
     read->setUndoRedoEnabled(false);
     m_end = QTextCursor(read);
-    // One edit, so that nothing is told of each run.
+    // One edit, so that the document reports one change rather than one for each run.
     m_end.beginEditBlock();
     return true;
 }
