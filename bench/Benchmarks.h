@@ -25,3 +25,4 @@ void BenchTerminal();
 // Ftp.cpp
 void BenchFtpFile();
 void BenchFtpTree();
+void BenchFtpListing();

@@ -1,6 +1,7 @@
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
 #include "ftp/FTPSessionClass.h"
+#include "ftp/FTPTexts.h"
 #include "platform/Files.h"
 #include "support/FtpServer.h"
 
@@ -13,23 +14,31 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kMegabytes = 256;
 constexpr int kFilesInAFolder = 100;
+constexpr int kFewFolders = 2'000;
+constexpr int kManyFolders = 20'000;
 
 // Notes the outcome.
 class Watcher : public FTPStatusClass {
 public:
     using FTPStatusClass::FTPStatusClass;
 
-    void Error_FTP(const QString&) override { succeeded = false; }
+    void Error_FTP(const QString& message) override
+    {
+        succeeded = false;
+        error = message;
+    }
     void Successful_FTP(const QString&) override { succeeded = true; }
 
     std::optional<bool> succeeded;
+    QString error;
 };
 
 // A server on loopback with a folder of its own, and a local folder.
 class Site {
 public:
-    // Runs an operation that is a whole session.
-    Duration Run(void (FTPSessionClass::*operation)(), const QString& serverFolder, const QString& localFolder = {})
+    // Runs an operation that is a whole session. It must succeed, or fail with a text that begins with `failure`.
+    Duration Run(void (FTPSessionClass::*operation)(), const QString& serverFolder, const QString& localFolder = {},
+                 const QString& failure = {})
     {
         FTPSessionClass session;
         const auto watcher = std::make_shared<Watcher>(&session);
@@ -43,7 +52,7 @@ public:
             (session.*operation)();
             WaitUntil([&] { return watcher->succeeded.has_value(); });
         });
-        Require(*watcher->succeeded, "an FTP operation");
+        Require(failure.isEmpty() ? *watcher->succeeded : watcher->error.startsWith(failure), "an FTP operation");
         return time;
     }
 
@@ -90,6 +99,22 @@ std::array<Duration, 3> TimesOfTree(int files)
             site.Run(&FTPSessionClass::StartDeleteDir, "tree")};
 }
 
+// A download of a directory that holds `folders` empty directories and nothing else. Each of them has a file in the
+// way of its local folder, so the download ends as soon as it goes into the first: what it has done by then is to
+// fetch the listing and file every folder in it.
+Duration TimeToFile(int folders)
+{
+    Site site;
+    Require(QDir(site.local.path()).mkdir("top"), "writing the tree");
+    for (int folder = 0; folder < folders; ++folder) {
+        const QString name = "top/folder" + QString::number(folder);
+        Require(QDir(site.remote.path()).mkpath(name) && ReplaceFile(site.local.filePath(name), {}),
+                "writing the tree");
+    }
+    const QString failure = FTPText::kCannotWrite + QString("folder");
+    return Median(kRuns, [&] { return site.Run(&FTPSessionClass::StartGetDir, "top", {}, failure); });
+}
+
 } // namespace
 
 void BenchFtpFile()
@@ -120,4 +145,10 @@ void BenchFtpTree()
         ReportRatio("FTP, tree of 2,000 files " + work, many.at(step), "200", few.at(step), 12);
         ++step;
     }
+}
+
+void BenchFtpListing()
+{
+    const Duration few = TimeToFile(kFewFolders);
+    ReportRatio("FTP, filing 20,000 listed folders", TimeToFile(kManyFolders), "2,000", few, 12);
 }

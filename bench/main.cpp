@@ -28,6 +28,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"terminal", BenchTerminal},
     {"ftp", BenchFtpFile},
     {"tree", BenchFtpTree},
+    {"listing", BenchFtpListing},
 };
 
 void Run(const Benchmark& benchmark)
