@@ -268,7 +268,7 @@ bool FTPDataSocket::ParseDirectoryList(const QString& text)
             if (known >= 0 && Session.CurrentNode() &&
                 Session.DirList.at(known).GetParentDirectoryName() != node.GetName())
                 return Fail(FTPText::kLostWay + Session.CurrentWorkingDirectory);
-            Session.DirList.emplaceBack(path, node.GetName());
+            Session.DirList.Add(path, node.GetName());
             node.AddSubDirectory(path);
         } else if (entry.IsDir) {
             node.AddLink(entry.Name);
@@ -276,7 +276,7 @@ bool FTPDataSocket::ParseDirectoryList(const QString& text)
             node.AddFile(entry.Name);
         }
     }
-    Session.DirList[Session.CurrentDirectoryIndex] = std::move(node);
+    Session.DirList.Replace(Session.CurrentDirectoryIndex, std::move(node));
     return true;
 }
 

@@ -11,7 +11,6 @@ public:
 
     // Full server paths. The top of a tree has no parent.
     QString GetName() const { return Name; }
-    void SetName(const QString& name) { Name = name; }
     QString GetParentDirectoryName() const { return ParentDirectory; }
 
     // Bare names. A link is one of the files, whatever it leads to.
@@ -32,6 +31,9 @@ public:
     qsizetype GetSubDirectoryCount() const { return SubDirectories.size() - 1; }
 
 private:
+    // The tree finds a node by its name, so it alone changes it.
+    friend class FTPDirectoryTree;
+
     QStringList Files;
     QString Name;
     QStringList SubDirectories;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ftp/FTPConnectionTimer.h"
-#include "ftp/FTPDirectoryClass.h"
+#include "ftp/FTPDirectoryTree.h"
 #include "ftp/FTPReportQueue.h"
 #include "ftp/FTPStatusClass.h"
 #include "ftp/FTPStep.h"
@@ -51,7 +51,7 @@ public:
     QByteArray Buffer; // Received on the control connection and not yet taken as a line.
     qint64 RestartByteCount = 0;
     qint64 BytesReceived = 0;
-    QList<FTPDirectoryClass> DirList; // The server directories that a walk knows of and has not left yet.
+    FTPDirectoryTree DirList;
     qsizetype CurrentDirectoryIndex = 0;
     QStringList Paths; // For each entry of a tree upload, its local path.
     qsizetype CurrentFileIndex = 0;

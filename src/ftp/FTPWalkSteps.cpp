@@ -15,14 +15,13 @@ constexpr auto kParentStatus = "Handle parent directory ";
 
 void FTPSessionClass::PlantTree(const QString& top)
 {
-    DirList = {FTPDirectoryClass(top, {})};
+    DirList.Plant(top);
     CurrentDirectoryIndex = 0;
 }
 
 qsizetype FTPSessionClass::GetCurrentDirectoryIndex(const QString& name) const
 {
-    const auto node = std::ranges::find(DirList, name, &FTPDirectoryClass::GetName);
-    return node == DirList.end() ? -1 : node - DirList.begin();
+    return DirList.IndexOf(name);
 }
 
 // Nothing if the server's working directory is not the one in which the walk should be.
@@ -60,7 +59,7 @@ bool FTPSessionClass::EnterNextSubDirectory(FTPDirectoryClass& node)
 // Drops the current node and makes its parent current. False if it was the top.
 bool FTPSessionClass::LeaveDirectory()
 {
-    const FTPDirectoryClass left = DirList.takeAt(CurrentDirectoryIndex);
+    const FTPDirectoryClass left = DirList.TakeAt(CurrentDirectoryIndex);
     CurrentDirectoryIndex = GetCurrentDirectoryIndex(left.GetParentDirectoryName());
     if (CurrentDirectoryIndex < 0)
         return false;
@@ -156,7 +155,7 @@ FTPSteps FTPSessionClass::GetDirSteps(const QString& firstStep, bool showsBoxes,
     // The server has the last word on a directory's path, unless it names one that the walk knows already.
     const auto nameNode = [this] {
         if (GetCurrentDirectoryIndex(CurrentWorkingDirectory) < 0)
-            DirList[CurrentDirectoryIndex].SetName(CurrentWorkingDirectory);
+            DirList.Rename(CurrentDirectoryIndex, CurrentWorkingDirectory);
     };
     const auto listed = [this] {
         AdvanceActivePort();

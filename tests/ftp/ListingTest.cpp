@@ -1,5 +1,5 @@
 // The lines of a listing, and the node into which they are filed.
-#include "ftp/FTPDirectoryClass.h"
+#include "ftp/FTPDirectoryTree.h"
 #include "ftp/FTPListing.h"
 #include "support/Fixtures.h"
 
@@ -53,6 +53,41 @@ TEST(Listing, ANodeHandsOutTheLastListedFirst)
     }
     EXPECT_EQ(node.GetFileCount(), -1);
     EXPECT_EQ(node.GetSubDirectoryCount(), -1);
+}
+
+// Found by looking at every node.
+qsizetype FirstNodeOf(const FTPDirectoryTree& tree, const QString& path)
+{
+    for (qsizetype index = 0; index < tree.size(); ++index)
+        if (tree.at(index).GetName() == path)
+            return index;
+    return -1;
+}
+
+TEST(Listing, ATreeFindsTheFirstNodeOfAPathWhateverIsAddedTakenOrRenamed)
+{
+    const QStringList paths{"/t", "/t/a", "/t/A", "/t/a/", "/t//a", "/t/b", ""};
+    FTPDirectoryTree tree;
+    const std::pair<const char*, std::function<void()>> steps[]{
+        {"planting", [&] { tree.Plant("/t"); }},
+        {"adding",
+         [&] {
+             for (const char* path : {"/t/a", "/t/A", "/t/a/", "/t/a", "/t//a", "/t/a"})
+                 tree.Add(path, "/t");
+         }},
+        {"taking the first of a path", [&] { EXPECT_EQ(tree.TakeAt(1).GetName(), "/t/a"); }},
+        {"taking the last", [&] { tree.TakeAt(tree.size() - 1); }},
+        {"renaming behind a node of that name", [&] { tree.Rename(tree.size() - 1, "/t/a"); }},
+        {"renaming in front of it", [&] { tree.Rename(0, "/t/a"); }},
+        {"replacing", [&] { tree.Replace(1, FTPDirectoryClass("/t/b", "/t")); }},
+        {"planting again", [&] { tree.Plant("/t/A"); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        for (const QString& path : paths)
+            EXPECT_EQ(tree.IndexOf(path), FirstNodeOf(tree, path)) << step << ": " << path.toStdString();
+    }
+    EXPECT_EQ(tree.size(), 1);
 }
 
 } // namespace

@@ -64,6 +64,39 @@ TEST_F(WalkTest, EachWalkSendsItsCommands)
     EXPECT_THAT(boxes, testing::IsEmpty());
 }
 
+// Paths are matched exactly: those that differ in case or in a slash are other directories, and a directory that is
+// listed twice is walked twice.
+TEST_F(WalkTest, EachWalkFindsItsDirectoriesByTheirExactPaths)
+{
+    listings = {
+        {"/a", FolderLine("b") + FolderLine("B") + FileLine("f") + FolderLine("b")},
+        {"/a/b", FileLine("g")},
+        {"/a/B", FolderLine("b") + FolderLine("c") + FileLine("h")},
+        {"/a/B/b", FileLine("i")},
+        {"/a/B/c", ""},
+    };
+    // The server's name for the top is the one that its sub-directories know.
+    for (const QByteArray top : {"/a", "/a/"}) {
+        EXPECT_EQ(RunIn(top, &Session::StartGetDir), kTreeTransferred);
+        EXPECT_EQ(Sent(), kLogon + "TYPE A|PASV|CWD " + top +
+                              "|PWD|LIST -a|TYPE I|PASV|RETR /a/f|"
+                              "PASV|CWD /a/b|PWD|LIST -a|TYPE I|PASV|RETR /a/b/g|CDUP|PWD|"
+                              "PASV|CWD /a/b|PWD|LIST -a|TYPE I|PASV|RETR /a/b/g|CDUP|PWD|"
+                              "PASV|CWD /a/B|PWD|LIST -a|TYPE I|PASV|RETR /a/B/h|"
+                              "PASV|CWD /a/B/c|PWD|LIST -a|TYPE I|PASV|CDUP|PWD|"
+                              "PASV|CWD /a/B/b|PWD|LIST -a|TYPE I|PASV|RETR /a/B/b/i|CDUP|PWD|CDUP|PWD|CDUP|QUIT");
+    }
+    EXPECT_EQ(FileContent(Local("a/B/b/i")), "content");
+
+    EXPECT_EQ(RunIn("/a", &Session::StartDeleteDir), kTreeDeleted);
+    EXPECT_EQ(Sent(), kLogon + "TYPE A|PASV|CWD /a|PWD|LIST -a|DELE /a/f|"
+                               "PASV|CWD /a/b|PWD|LIST -a|DELE /a/b/g|CDUP|RMD /a/b|PWD|"
+                               "PASV|CWD /a/b|PWD|LIST -a|DELE /a/b/g|CDUP|RMD /a/b|PWD|"
+                               "PASV|CWD /a/B|PWD|LIST -a|DELE /a/B/h|PASV|CWD /a/B/c|PWD|LIST -a|CDUP|RMD /a/B/c|PWD|"
+                               "PASV|CWD /a/B/b|PWD|LIST -a|DELE /a/B/b/i|CDUP|RMD /a/B/b|PWD|CDUP|RMD /a/B|PWD|"
+                               "CDUP|RMD /a|QUIT");
+}
+
 TEST_F(WalkTest, ADownloadEndsHoweverItsTopIsWritten)
 {
     const std::pair<QString, QString> cases[]{{"/", "a/b/g"}, {"a/b/", "b/g"}, {"/a/b/..", "a/b/g"}, {"..", "a/b/g"}};
