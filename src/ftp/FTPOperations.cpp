@@ -119,6 +119,9 @@ void FTPSessionClass::DirectCommand(const QString& command)
 
 void FTPSessionClass::GetDirList()
 {
+    // A session that is not open keeps the listing that it has.
+    if (!SocketsActive())
+        return;
     DirectoryFileList.clear();
     RunOnOpenSession({"GetDirListImmediate", &Self::ExecuteGetDirListImmediateSteps, kListTransferred});
 }

@@ -207,6 +207,27 @@ TEST_F(DriverTest, AHangUpIsAnErrorExceptAfterQuit)
     EXPECT_EQ(Run(&Session::StartDeleteFile, {"a"}), "OK File has been deleted.");
 }
 
+TEST_F(DriverTest, AListingThatCannotStartKeepsTheLastOne)
+{
+    server.On("LIST", [this] { server.Deliver("kept"); });
+    EXPECT_THAT(Run(&Session::StartGetDirList), BeginsWith("OK "));
+    EXPECT_EQ(Run(&Session::GetDirList), "FAILED Data Socket is no longer active.");
+    EXPECT_EQ(session.DirectoryFileList, "kept");
+
+    server.On("CWD", [this] { server.Control().disconnectFromHost(); });
+    LogOn();
+    EXPECT_EQ(Run(&Session::ChangeDir), "FAILED Error: 102");
+    EXPECT_EQ(Run(&Session::GetDirList), "FAILED Connection Lost.");
+    EXPECT_EQ(session.DirectoryFileList, "kept");
+
+    // One that starts has nothing until its listing comes.
+    LogOn();
+    server.On("LIST", "");
+    Start(&Session::GetDirList);
+    EXPECT_EQ(session.DirectoryFileList, "");
+    EXPECT_EQ(TimeOut(), kTimedOut);
+}
+
 TEST_F(DriverTest, TextThatWouldChangeACommandIsNotSent)
 {
     LogOn();
