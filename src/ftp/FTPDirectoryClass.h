@@ -1,6 +1,7 @@
 // FTPDirectoryClass: one server directory in the tree that a download or a delete walks. Names are matched exactly.
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -24,7 +25,8 @@ public:
 
     // Full server paths.
     void AddSubDirectory(const QString& path);
-    void DeleteSubDirectory(const QString& path) { SubDirectories.removeOne(path); }
+    // The first of that path goes.
+    void DeleteSubDirectory(const QString& path);
     // Gives each once, and then an empty text.
     QString GetNextSubDirectoryName();
     QString GetCurrentSubDirectoryName() const { return SubDirectories.value(CurrentSubDirectory); }
@@ -37,6 +39,7 @@ private:
     QStringList Files;
     QString Name;
     QStringList SubDirectories;
+    QHash<QString, int> m_subDirectoryCounts; // How often each path stands in SubDirectories.
     qsizetype CurrentSubDirectory = -1;
     QString ParentDirectory;
     QSet<QString> m_links;

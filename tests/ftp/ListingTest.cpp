@@ -53,6 +53,15 @@ TEST(Listing, ANodeHandsOutTheLastListedFirst)
     }
     EXPECT_EQ(node.GetFileCount(), -1);
     EXPECT_EQ(node.GetSubDirectoryCount(), -1);
+
+    // A path listed twice loses its first entry when it is left.
+    for (const char* path : {"x", "y", "x"})
+        node.AddSubDirectory(path);
+    for (const char* path : {"x", "x", "y", ""}) {
+        EXPECT_EQ(node.GetNextSubDirectoryName(), path);
+        node.DeleteSubDirectory(path);
+    }
+    EXPECT_EQ(node.GetSubDirectoryCount(), -1);
 }
 
 // Found by looking at every node.
