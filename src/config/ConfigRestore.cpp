@@ -17,6 +17,8 @@ namespace {
 
 constexpr Duration kResetWait = 3000ms;
 constexpr auto kNotRestored = "Configuration was not restored";
+constexpr auto kInDoubt =
+    "The ZEPH100 may now hold a mixture of old and new settings. Check the connection and restore the file again.";
 
 // The prefixes of an EEPROM's commands.
 struct Memory {
@@ -40,13 +42,13 @@ public:
         const ParsedConfig config = Verify(*content);
         if (!config.objections.isEmpty())
             return false;
-        if (!RestoreData(config)) {
+        // Lost before the reset has surely gone out, the port leaves the amplifier's state in doubt too.
+        if (!RestoreData(config) || !ResetMcu()) {
             // The status log is on another tab, and this must not pass for a restore that worked.
-            TheDesktop().MsgBox(kNotRestored, "The ZEPH100 may now hold a mixture of old and new settings. "
-                                              "Check the connection and restore the file again.");
+            const QString lost = m_transport.LostPort();
+            TheDesktop().MsgBox(kNotRestored, lost.isEmpty() ? kInDoubt : lost + ' ' + kInDoubt);
             return false;
         }
-        ResetMcu();
         return true;
     }
 
@@ -103,17 +105,19 @@ private:
             inDoubt = inDoubt || !m_transport.IsInStep();
             if (answered && (!inDoubt || ParseERResponse(read, m_transport.SendCommandGetResponse(read)) == data))
                 return true;
-        } while (m_retries++ < kResends);
+        } while (!m_transport.Serial1.IsLost() && m_retries++ < kResends);
         return false;
     }
 
-    void ResetMcu()
+    // False if the port was lost meanwhile.
+    bool ResetMcu()
     {
         ProgressWin::Log("Waiting 3 seconds for reset");
         m_transport.Write("^RS;");
         m_transport.Serial1.Drain();
         SleepCurrentThread(kResetWait);
         m_transport.Serial1.Flush();
+        return !m_transport.Serial1.IsLost();
     }
 
     Transport& m_transport;
@@ -138,6 +142,7 @@ bool SaveRestoreZEPHConfig::Restore(Transport& transport)
     const bool restored = Restorer(transport).Run(*path);
     transport.Write("PS1;");
     ProgressWin::End();
+    transport.ReportLostPort();
     Globals.SetStatusText(restored ? "Configuration was restored" : kNotRestored);
     return restored;
 }

@@ -132,6 +132,7 @@ bool SaveRestoreZEPHConfig::Save(Transport& transport)
 
     Saver saver(transport, *path);
     const bool saved = saver.Run();
+    transport.ReportLostPort();
     Globals.SetStatusText(saved ? "Configuration was saved" : "Configuration was not saved - " + saver.m_ErrorText);
     ProgressWin::End();
     return saved;

@@ -8,7 +8,7 @@ public:
     explicit EepromReader(Transport& transport) : m_transport(transport) {}
 
     // Both give two hexadecimal digits for each byte, as the amplifier sent them. A bad reply is asked for again;
-    // when the resends are used up, they tell the user and give nothing.
+    // when the resends are used up, or the port is lost, they tell the user and give nothing.
     std::optional<QByteArray> ReadBank(int address, int count) { return Read("^ERP", address, count); }
     std::optional<QByteArray> ReadSerial(int address, int count) { return Read("^ERS", address, count); }
 

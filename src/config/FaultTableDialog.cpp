@@ -82,6 +82,7 @@ void FaultTableDialog::Event_Open()
     show();
     if (RunExchange([this] { return GetLastUsedIndex() && ReadTable(); }))
         AddLines();
+    m_transport.ReportLostPort();
     m_faultTable.clear();
     ProgressWheel1->hide();
     PushButton1->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "link/Reply.h"
 #include "platform/Text.h"
+#include "state/Globals.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ void Transport::WakeUp()
 
 QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyForm form)
 {
+    if (Serial1.IsLost()) {
+        m_inStep = false;
+        return {};
+    }
     Serial1.Flush();
     WakeUp();
     // What comes before the command has crossed the wire is no reply to it. A tenth is allowed for a fast port.
@@ -64,6 +69,17 @@ Task<QByteArray> Transport::sendCommandResponse(CooperativeThread& thread, QByte
     co_await wait;
     m_replyOwedUntil.reset();
     co_return Serial1.LookAhead().endsWith(';') ? Serial1.ReadAll() : QByteArray();
+}
+
+QString Transport::LostPort() const
+{
+    return Serial1.IsLost() ? "Serial port " + Serial1.Path() + " was lost." : QString();
+}
+
+void Transport::ReportLostPort() const
+{
+    if (const QString lost = LostPort(); !lost.isEmpty())
+        Globals.SetStatusText(lost);
 }
 
 void Transport::WhenFree(QObject* context, const std::function<void()>& action)

@@ -27,6 +27,12 @@ public:
     // The poll's exchange: flushes, writes without wake-up and waits `count` + 1 ms. Empty if no whole reply came.
     Task<QByteArray> sendCommandResponse(CooperativeThread& thread, QByteArray command, int count);
 
+    // The port has gone, as when its adapter is unplugged. Every exchange then fails at once, so that an operation
+    // ends at its next one and says so with this sentence. Empty while the port is there.
+    QString LostPort() const;
+    // Writes that sentence to the status log, if the port is lost.
+    void ReportLostPort() const;
+
     // Events are handled while a lease is held, so whatever starts from an event asks this before it uses the port.
     bool IsLeased() const { return m_leases > 0; }
     // Runs `action` now, or, if the line is leased, from the event loop once it is free and if `context` still lives.

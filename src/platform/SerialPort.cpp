@@ -12,6 +12,7 @@ QStringList SerialPort::PortNames()
 bool SerialPort::Open(const QString& path)
 {
     Close();
+    m_path = path;
     m_device = Seam<SerialService>::Current().Open(path, m_baudRate);
     if (m_device)
         connect(m_device.get(), &SerialDevice::Readable, this, &SerialPort::OnReadable);
@@ -76,7 +77,7 @@ bool SerialPort::WaitForInput(const std::function<bool(const QByteArray&)>& enou
         const Duration left = deadline - Now();
         if (enough(LookAhead()))
             return true;
-        if (left <= 0ms)
+        if (left <= 0ms || IsLost())
             return false;
         if (IsOpen())
             Fetch(left);

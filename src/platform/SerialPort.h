@@ -1,4 +1,5 @@
-// SerialPort: the program's one serial port. Closed or unplugged, it acts as a line on which nobody answers.
+// SerialPort: the program's one serial port. Closed, it acts as a line on which nobody answers; lost, as when its
+// adapter is unplugged, it also ends every wait for input at once.
 #pragma once
 
 #include "platform/SerialService.h"
@@ -21,6 +22,10 @@ public:
     bool Open(const QString& path);
     void Close();
     bool IsOpen() const { return m_device && m_device->IsAlive(); }
+    // Gone since it was opened, until the next Open or Close.
+    bool IsLost() const { return m_device && !m_device->IsAlive(); }
+    // The device last opened, or asked for.
+    const QString& Path() const { return m_path; }
 
     int BaudRate() const { return m_baudRate; }
     // Takes effect at once, after what was written has left at the old speed.
@@ -37,7 +42,8 @@ public:
     QByteArray Read(qsizetype most);
     QByteArray ReadAll();
 
-    // Waits, handling no events, until `enough` holds for the input (true) or `bound` has passed. Takes nothing.
+    // Waits, handling no events, until `enough` holds for the input (true), `bound` has passed or the port is lost.
+    // Takes nothing.
     bool WaitForInput(const std::function<bool(const QByteArray&)>& enough, Duration bound);
 
 signals:
@@ -49,6 +55,7 @@ private:
     void OnReadable();
 
     std::unique_ptr<SerialDevice> m_device;
+    QString m_path;
     QByteArray m_input;
     int m_baudRate = 38400;
     bool m_insideDevice = false;

@@ -80,6 +80,26 @@ TEST_F(FaultTable, EachReadingHasFiveResends)
     }
 }
 
+TEST_F(FaultTable, APulledCableEndsTheReadingAtItsNextRequest)
+{
+    const std::tuple<QByteArray, int, QString> points[] = {
+        {"^ERP", 1, "000.063"}, {"^ERS", 1, "056.000"}, {"^ERS", 32, "063.192"}};
+    for (const auto& [start, count, address] : points) {
+        SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(count));
+        PlugIn();
+        ASSERT_TRUE(port.Open(kAmplifierPort));
+        desktop.messages.clear();
+        statusLines.clear();
+        UnplugAt(start, count);
+        FaultTableDialog& window = Read();
+        EXPECT_LT(Now() - unpluggedAt.value(), 5s);
+        EXPECT_EQ(desktop.messages, QStringList("*Unable to read EEPROM address " + address + '\n' + lostPort));
+        EXPECT_THAT(statusLines, testing::Contains(lostPort));
+        EXPECT_EQ(Column(window, 0).size(), 0);
+        Press(window, "PushButton1");
+    }
+}
+
 TEST_F(FaultTable, CannotBeClosedWhileItReads)
 {
     bool wheelShown = false;

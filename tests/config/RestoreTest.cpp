@@ -255,6 +255,24 @@ TEST_F(Restoring, SlowAnswersToProbesAreNoRepliesToWrites)
     EXPECT_FALSE(amplifier.Heard().contains("^RS;"));
 }
 
+TEST_F(Restoring, APulledCableIsNeverTakenForARestore)
+{
+    const QString inDoubt = "Configuration was not restored\n" + lostPort +
+                            " The ZEPH100 may now hold a mixture of old and new settings. Check the connection and "
+                            "restore the file again.";
+    const std::pair<QByteArray, int> points[] = {{"^sn;", 1}, {"^EWP", 1}, {"^EWS", 100}, {"^RS;", 1}};
+    for (const auto& [start, count] : points) {
+        SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(count));
+        PlugIn();
+        ASSERT_TRUE(port.Open(kAmplifierPort));
+        UnplugAt(start, count);
+        EXPECT_EQ(Restore(saved), "Configuration was not restored");
+        EXPECT_LT(Now() - unpluggedAt.value(), 5s);
+        EXPECT_EQ(desktop.messages, QStringList(inDoubt));
+        EXPECT_THAT(statusLines, testing::Contains(lostPort));
+    }
+}
+
 TEST_F(Restoring, WritesWhatItVerifiedThoughTheFileChanges)
 {
     Globals.statusLog = [this](const QString&) {

@@ -124,6 +124,26 @@ TEST_F(Saving, AFullDiskIsReportedWhereverItStrikes)
     std::signal(SIGXFSZ, handler);
 }
 
+TEST_F(Saving, APulledCableEndsItAtItsNextRequestAndKeepsTheOlderFile)
+{
+    const std::tuple<QByteArray, int, QString> points[] = {
+        {"^sn;", 1, "000.000"}, {"^sn;", 2, "000.000"},   {"^ERP", 9, "001.000"},
+        {"^ERS", 1, "000.000"}, {"^ERS", 256, "063.192"},
+    };
+    for (const auto& [start, count, address] : points) {
+        SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(count));
+        PlugIn();
+        ASSERT_TRUE(port.Open(kAmplifierPort));
+        PutFile(path, "older");
+        UnplugAt(start, count);
+        EXPECT_EQ(Save(), "Configuration was not saved - Error reading EEPROM Data.");
+        EXPECT_LT(Now() - unpluggedAt.value(), 5s);
+        EXPECT_EQ(desktop.messages, QStringList("*Unable to read EEPROM address " + address + '\n' + lostPort));
+        EXPECT_THAT(statusLines, testing::Contains(lostPort));
+        ExpectOnlyTheOlderFile();
+    }
+}
+
 TEST_F(Saving, AFileThatCannotBePutInPlaceIsNotSaved)
 {
     During("^ERS", [this] { PutFile(path + "/in the way", ""); });

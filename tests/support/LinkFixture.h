@@ -16,9 +16,34 @@ protected:
         ports.listed << kAmplifierPort;
     }
 
+    // Pulls out the amplifier's adapter when it hears the `count`th command that begins with `start`.
+    void UnplugAt(const QByteArray& start, int count = 1)
+    {
+        amplifier.tamper = [=, this, seen = 0](const QByteArray& command, Amplifier::Reply&) mutable {
+            if (command.startsWith(start) && ++seen == count)
+                Unplug();
+        };
+    }
+
+    void Unplug()
+    {
+        unpluggedAt = Now();
+        ports.Unplug(kAmplifierPort);
+    }
+
+    // Plugs the adapter in again, for the next open of the port.
+    void PlugIn()
+    {
+        ports.amplifiers[kAmplifierPort] = &amplifier;
+        ports.listed = {kAmplifierPort};
+        unpluggedAt.reset();
+    }
+
     FakeClock clock;
     Amplifier amplifier;
     SimulatedPorts ports;
+    std::optional<Duration> unpluggedAt;
+    const QString lostPort = "Serial port " + kAmplifierPort + " was lost.";
 };
 
 class LinkTest : public AmplifierTest {

@@ -6,6 +6,8 @@
 #include "platform/SerialService.h"
 #include "support/Amplifier.h"
 
+#include <QPointer>
+
 class SimulatedPorts : public SerialService {
 public:
     std::map<QString, Amplifier*> amplifiers; // What opens, by path.
@@ -15,6 +17,10 @@ public:
     QStringList PortNames() override { return listed; }
     std::unique_ptr<SerialDevice> Open(const QString& path, int bitsPerSecond) override;
 
+    // Pulls out the adapter: the ports open on `path` are gone at once, and it is no longer listed or opened.
+    void Unplug(const QString& path);
+
 private:
+    std::vector<std::pair<QString, QPointer<SerialDevice>>> m_open;
     Seam<SerialService> m_seam{*this};
 };
