@@ -34,12 +34,6 @@ void TraceResponse(const QByteArray& reply, Duration sentAt)
     Trace("Response " + Quoted(QString::fromLatin1(reply)) + ' ' + QString::number(waited.count()) + " ms");
 }
 
-bool Refuse(const QString& message)
-{
-    TheDesktop().MsgBox(message);
-    return false;
-}
-
 } // namespace
 
 bool BootLoaderLink::EnterDownloadMode()
@@ -48,7 +42,7 @@ bool BootLoaderLink::EnterDownloadMode()
     if (Globals.m_FirmwareStatus == FirmwareStatus::Main)
         LeaveMainFirmware();
     ProbeForBootLoader();
-    if (Globals.m_FirmwareStatus != FirmwareStatus::BootLoader)
+    if (Globals.m_FirmwareStatus != FirmwareStatus::BootLoader || IsLost())
         return Refuse("ZEPH failed to enter firmware load mode");
 
     const QByteArray tcResponse = RequestDownload();
@@ -69,9 +63,9 @@ void BootLoaderLink::LeaveMainFirmware()
 
 void BootLoaderLink::ProbeForBootLoader()
 {
-    for (int probe = 0; probe < kProbes; ++probe) {
+    for (int probe = 0; probe < kProbes && !IsLost(); ++probe) {
         m_transport.Write(kProbe);
-        SleepCurrentThread(kPauseAfterProbe);
+        DoEvents(kPauseAfterProbe);
         if (m_transport.Serial1.Read(1) == kProbe) {
             RadioState::setStatus(FirmwareStatus::BootLoader);
             return;
@@ -90,7 +84,7 @@ QByteArray BootLoaderLink::RequestDownload()
     QByteArray reply;
     do
         reply = NextByte(kRequestPoll);
-    while (!SameText(reply, kDownloadRequest) && Now() - sentAt < kRequestBound);
+    while (!SameText(reply, kDownloadRequest) && Now() - sentAt < kRequestBound && !IsLost());
     TraceResponse(reply, sentAt);
     return reply;
 }
@@ -98,14 +92,18 @@ QByteArray BootLoaderLink::RequestDownload()
 bool BootLoaderLink::WriteBlockToRadio(const QByteArray& block, int blockNumber, const QByteArray& acknowledgement)
 {
     int retries = 0;
+    bool acknowledged = false;
     Resynchronization last;
-    for (; retries < kSends && !SameText(SendBlock(block), acknowledgement); ++retries)
+    for (; retries < kSends && !IsLost(); ++retries) {
+        acknowledged = SameText(SendBlock(block), acknowledgement);
+        if (acknowledged)
+            break;
         last = SynchronizeToBlockBoundary(block.size());
+    }
 
     m_dwHighestBlockRetries = std::max(m_dwHighestBlockRetries, retries);
     m_dwTotalBlockRetries += retries;
 
-    const bool acknowledged = retries < kSends;
     if (acknowledged && retries > 0)
         Globals.SetStatusText("Resynchronized at block " + QString::number(blockNumber) + ", response " +
                                   QString::fromLatin1(last.reply) + ", sent " + QString::number(last.bytesSent) + ", " +
@@ -137,15 +135,13 @@ BootLoaderLink::Resynchronization BootLoaderLink::SynchronizeToBlockBoundary(qsi
 
 BootLoaderLink::Resynchronization BootLoaderLink::SynchronizeCommon(char fill, qsizetype most)
 {
-    SerialPort& port = m_transport.Serial1;
-    port.Flush();
+    m_transport.Serial1.Flush();
 
     Resynchronization result;
-    while (result.reply.isEmpty() && result.bytesSent < most) {
-        port.Write(QByteArray(1, fill));
+    while (result.reply.isEmpty() && result.bytesSent < most && !IsLost()) {
+        m_transport.Serial1.Write(QByteArray(1, fill));
         ++result.bytesSent;
-        WaitUntil([&port] { return !port.LookAhead().isEmpty(); }, kFillBound);
-        result.reply = port.Read(1);
+        result.reply = NextByte(kFillBound);
     }
 
     if (Globals.m_TraceMode && result.reply.isEmpty())
@@ -156,8 +152,21 @@ BootLoaderLink::Resynchronization BootLoaderLink::SynchronizeCommon(char fill, q
     return result;
 }
 
+// Events are handled meanwhile: the boot loader may take seconds to answer, or never do.
 QByteArray BootLoaderLink::NextByte(Duration bound)
 {
-    m_transport.Serial1.WaitForInput([](const QByteArray& input) { return !input.isEmpty(); }, bound);
-    return m_transport.Serial1.Read(1);
+    SerialPort& port = m_transport.Serial1;
+    WaitUntil([&port] { return !port.LookAhead().isEmpty() || port.IsLost(); }, bound);
+    return port.Read(1);
+}
+
+bool BootLoaderLink::IsLost() const
+{
+    return m_transport.Serial1.IsLost();
+}
+
+bool BootLoaderLink::Refuse(const QString& message) const
+{
+    TheDesktop().MsgBox(message, m_transport.LostPort());
+    return false;
 }

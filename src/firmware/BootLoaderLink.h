@@ -8,9 +8,11 @@ public:
     explicit BootLoaderLink(Transport& transport) : m_transport(transport) {}
 
     // Brings the amplifier into its boot loader and requests a download. If that fails, says why in a message box.
+    // Its waits handle events.
     bool EnterDownloadMode();
 
-    // Sends the block until the boot loader answers `acknowledgement`, five times at most.
+    // Sends the block until the boot loader answers `acknowledgement`, five times at most, handling events meanwhile.
+    // False as soon as the port is lost.
     bool WriteBlockToRadio(const QByteArray& block, int blockNumber, const QByteArray& acknowledgement);
 
     // Both count over all loads.
@@ -30,6 +32,9 @@ private:
     Resynchronization SynchronizeToBlockBoundary(qsizetype blockSize);
     Resynchronization SynchronizeCommon(char fill, qsizetype most);
     QByteArray NextByte(Duration bound);
+    // The port has gone: each step then ends at once, and the load with it.
+    bool IsLost() const;
+    bool Refuse(const QString& message) const;
 
     Transport& m_transport;
     int m_dwTotalBlockRetries = 0;

@@ -42,11 +42,11 @@ std::optional<std::vector<HexRecord>> ReadRecords(const QString& path)
     return std::nullopt;
 }
 
-void Alarm(const QString& statusLine, const QString& message)
+void Alarm(const QString& statusLine, const QString& message, const QString& explanation = {})
 {
     Globals.SetStatusText(statusLine);
     TheDesktop().Beep();
-    TheDesktop().MsgBox(message);
+    TheDesktop().MsgBox(message, explanation);
 }
 
 } // namespace
@@ -134,18 +134,19 @@ bool MCULoader::SendImage(const FirmwareImage& image, const QString& name)
     Globals.SetStatusText("ZEPH100 did not acknowledge end of download");
     Globals.SetStatusText("Firmware load failed. Verify file source.");
     TheDesktop().MsgBox(
-        "ZEPH100 did not acknowledge end of download.  Firmware load failed. Verify file source and revision.");
+        "ZEPH100 did not acknowledge end of download.  Firmware load failed. Verify file source and revision.",
+        m_transport.LostPort());
     return false;
 }
 
 bool MCULoader::IdentifyAfterReset()
 {
     ProgressWin::Log("Waiting 2 seconds for reset to complete");
-    SleepCurrentThread(kPauseForReset);
+    DoEvents(kPauseForReset);
     const bool identified = RadioState(m_transport).Refresh();
     m_transport.Write("PS1;");
     if (!identified)
-        Alarm("ZEPH100 is not responding", "Firmware load failed");
+        Alarm("ZEPH100 is not responding", "Firmware load failed", m_transport.LostPort());
     return identified;
 }
 

@@ -13,7 +13,8 @@ public:
     MCULoader(Transport& transport, QLabel& installed) : m_transport(transport), m_installed(installed) {}
 
     // Loads this file of the firmware folder, reporting in the progress window and the status log. True only if the
-    // amplifier runs it afterwards. The caller holds the lease on the line.
+    // amplifier runs it afterwards. The caller holds the lease on the line; the waits handle events, and end when the
+    // port is lost.
     bool Load(const VersionedFilename& file);
 
     // Whether the file reads cleanly up to its end-of-file record. A fault in its text is reported.

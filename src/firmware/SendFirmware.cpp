@@ -107,6 +107,7 @@ void FirmwarePage::RunLoad()
     }
 
     m_portPage.CheckZEPHVersions();
+    m_transport.ReportLostPort();
     Globals.SetStatusText("Ready");
     SendZEPHButton->setEnabled(true);
     emit Busy(false);

@@ -38,6 +38,26 @@ protected:
         Start();
     }
 
+    // A fresh amplifier, and the program started anew with it.
+    void StartOver(const SampleFirmware& firmware)
+    {
+        window.reset();
+        amplifier = {};
+        PlugIn();
+        desktop.messages.clear();
+        StartWith(firmware);
+    }
+
+    // Has an event handled every tenth of a second from now on, and keeps the longest that one waited.
+    void Beat()
+    {
+        const Duration due = Now() + 100ms;
+        clock.After(100ms, [this, due] {
+            longestWait = std::max(longestWait, Now() - due);
+            Beat();
+        });
+    }
+
     void ExpectFailure()
     {
         EXPECT_EQ(statusLines.count(kFailed), 1);
@@ -48,6 +68,7 @@ protected:
     }
 
     BootLoader& bootLoader = amplifier.bootLoader;
+    Duration longestWait{};
 };
 
 TEST_F(Load, PutsExactlyThisOnTheLineAndRestoresTheSpeed)
@@ -259,6 +280,79 @@ TEST_F(Load, HasTheLineAndTheWindowToItself)
     EXPECT_EQ(bootLoader.blocks.size(), firmware.size / 128);
     EXPECT_TRUE(Enabled("GetRevButton"));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Load, APulledCableEndsItWithinFiveSecondsWhereverItIsPulled)
+{
+    const SampleFirmware firmware;
+    const int dataBlocks = static_cast<int>(firmware.size / 128) - 1;
+    // At the first byte for the boot loader for which `when` holds.
+    const auto unplugAt = [&](const std::function<bool(char byte)>& when) {
+        bootLoader.toBootLoader = [&, when](char byte) {
+            if (!unpluggedAt && when(byte))
+                Unplug();
+            return byte;
+        };
+    };
+    const auto atBlock = [&](int count) { unplugAt([&, count](char) { return bootLoader.blocks.size() == count; }); };
+    const struct {
+        const char* where;
+        std::function<void()> arrange;
+        QString message; // Empty for none.
+    } points[] = {
+        {"as the load identifies the amplifier", [&] { UnplugAt("^I;", 2); }, ""},
+        {"as the boot loader starts", [&] { UnplugAt("^LD;"); }, "ZEPH failed to enter firmware load mode"},
+        {"at a probe", [&] { unplugAt([](char byte) { return byte == '.'; }); },
+         "ZEPH failed to enter firmware load mode"},
+        {"at the download request", [&] { unplugAt([](char byte) { return byte == 'D'; }); },
+         "ZEPH did not respond to firmware load request"},
+        {"among the blocks", [&] { atBlock(3); }, ""},
+        {"at the end of the download", [&] { atBlock(dataBlocks); },
+         "ZEPH100 did not acknowledge end of download.  Firmware load failed. Verify file source and revision."},
+        {"as the new firmware starts", [&] { UnplugAt("^I;", 3); }, kFailed},
+    };
+    std::optional<Duration> readyAt;
+    for (const auto& [where, arrange, message] : points) {
+        SCOPED_TRACE(where);
+        StartOver(firmware);
+        onStatusLine = [&](const QString& line) {
+            if (line == "Ready")
+                readyAt = Now();
+        };
+        arrange();
+        Send();
+        ASSERT_TRUE(unpluggedAt);
+        EXPECT_LT(*readyAt - *unpluggedAt, 5s);
+        EXPECT_EQ(desktop.messages, message.isEmpty() ? QStringList() : QStringList(message + '\n' + lostPort));
+        EXPECT_THAT(statusLines, Contains(lostPort));
+        EXPECT_THAT(statusLines, Not(Contains(kComplete)));
+        EXPECT_EQ(statusLines.last(), "Ready");
+    }
+}
+
+TEST_F(Load, TheWindowAnswersWithinASecondThroughout)
+{
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"an ordinary one", [] {}},
+        {"one whose boot loader never answers the request", [&] { bootLoader.fromBootLoader = Replacing('D', {}); }},
+        {"one whose boot loader never answers", [&] { bootLoader.fromBootLoader = [](char) { return std::nullopt; }; }},
+        {"one whose amplifier falls silent as its boot loader starts",
+         [&] {
+             amplifier.tamper = [&](const QByteArray& command, Amplifier::Reply&) {
+                 amplifier.silent = command == "^LD;";
+             };
+         }},
+        {"one whose blocks go unanswered", [&] { bootLoader.toBootLoader = [](char) { return std::nullopt; }; }},
+    };
+    for (const auto& [load, arrange] : loads) {
+        SCOPED_TRACE(load);
+        StartOver({});
+        arrange();
+        longestWait = {};
+        Beat();
+        Send();
+        EXPECT_LT(longestWait, 1s);
+    }
 }
 
 TEST_F(Load, TraceShowsTheExchangeAndLeavesTheWindowOpen)
