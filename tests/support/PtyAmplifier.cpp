@@ -41,7 +41,8 @@ PtyAmplifier::~PtyAmplifier()
 {
     m_thread = {};
     close(m_slave);
-    close(m_master);
+    if (m_master >= 0)
+        close(m_master);
 }
 
 qsizetype PtyAmplifier::Traffic()
@@ -53,10 +54,14 @@ qsizetype PtyAmplifier::Traffic()
 void PtyAmplifier::Serve(const std::stop_token& stop)
 {
     prctl(PR_SET_TIMERSLACK, 1); // The usual slack is a fifth of a byte at 38400.
-    while (!stop.stop_requested()) {
+    while (!stop.stop_requested() && !m_unplugged) {
         const timespec wait{0, std::chrono::nanoseconds(Exchange()).count()};
         pollfd input{m_master, POLLIN, 0};
         ppoll(&input, 1, &wait, nullptr);
+    }
+    if (m_unplugged) {
+        close(m_master);
+        m_master = -1;
     }
 }
 
