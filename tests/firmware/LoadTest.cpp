@@ -54,6 +54,8 @@ protected:
         const Duration due = Now() + 100ms;
         clock.After(100ms, [this, due] {
             longestWait = std::max(longestWait, Now() - due);
+            if (onBeat)
+                onBeat();
             Beat();
         });
     }
@@ -69,6 +71,7 @@ protected:
 
     BootLoader& bootLoader = amplifier.bootLoader;
     Duration longestWait{};
+    std::function<void()> onBeat;
 };
 
 TEST_F(Load, PutsExactlyThisOnTheLineAndRestoresTheSpeed)
@@ -330,28 +333,58 @@ TEST_F(Load, APulledCableEndsItWithinFiveSecondsWhereverItIsPulled)
     }
 }
 
-TEST_F(Load, TheWindowAnswersWithinASecondThroughout)
+TEST_F(Load, TheWindowAnswersWithinASecondThroughoutAndWaitsForTheLoadToClose)
 {
-    const std::pair<const char*, std::function<void()>> loads[] = {
-        {"an ordinary one", [] {}},
-        {"one whose boot loader never answers the request", [&] { bootLoader.fromBootLoader = Replacing('D', {}); }},
-        {"one whose boot loader never answers", [&] { bootLoader.fromBootLoader = [](char) { return std::nullopt; }; }},
+    const struct {
+        const char* load;
+        std::function<void()> arrange;
+        QString outcome; // a status line or a message
+    } loads[] = {
+        {"an ordinary one", [] {}, kComplete},
+        {"one whose boot loader never answers the request", [&] { bootLoader.fromBootLoader = Replacing('D', {}); },
+         "ZEPH did not respond to firmware load request"},
+        {"one whose boot loader never answers", [&] { bootLoader.fromBootLoader = [](char) { return std::nullopt; }; },
+         "ZEPH failed to enter firmware load mode"},
         {"one whose amplifier falls silent as its boot loader starts",
          [&] {
              amplifier.tamper = [&](const QByteArray& command, Amplifier::Reply&) {
                  amplifier.silent = command == "^LD;";
              };
-         }},
-        {"one whose blocks go unanswered", [&] { bootLoader.toBootLoader = [](char) { return std::nullopt; }; }},
+         },
+         "ZEPH failed to enter firmware load mode"},
+        {"one whose blocks go unanswered",
+         [&] {
+             bootLoader.toBootLoader = [downloading = false](char byte) mutable -> std::optional<char> {
+                 if (std::exchange(downloading, downloading || byte == 'D'))
+                     return std::nullopt;
+                 return byte;
+             };
+         },
+         "Firmware Block write failed at address: 2176"},
     };
-    for (const auto& [load, arrange] : loads) {
+    for (const auto& [load, arrange, outcome] : loads) {
         SCOPED_TRACE(load);
         StartOver({});
         arrange();
+        bool tabsUsable = false;
+        bool closing = false;
+        onBeat = [&] {
+            if (!ProgressWin::Existing())
+                return;
+            tabsUsable = tabsUsable || Enabled("TabPanel1");
+            if (!std::exchange(closing, true))
+                window->close();
+        };
         longestWait = {};
         Beat();
         Send();
+        onBeat = nullptr;
         EXPECT_LT(longestWait, 1s);
+        EXPECT_THAT(statusLines + desktop.messages, Contains(outcome));
+        EXPECT_EQ(statusLines.last(), "Ready");
+        EXPECT_TRUE(closing);
+        EXPECT_FALSE(tabsUsable);
+        EXPECT_FALSE(window->isVisible());
     }
 }
 
