@@ -68,6 +68,12 @@ void FirmwarePage::SendAllTimer_Action()
         SendAllTimer.StartOnce();
         return;
     }
+    // No power cycle brings back a port that has gone.
+    if (m_transport.Serial1.IsLost()) {
+        m_transport.ReportLostPort();
+        SendZEPHButton->setEnabled(HasRequiredFiles());
+        return;
+    }
     if (Globals.m_FirmwareStatus == FirmwareStatus::Unknown) {
         AwaitAmplifier();
         return;

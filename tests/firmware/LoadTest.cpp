@@ -1,5 +1,6 @@
 #include "dialogs/ProgressWin.h"
 #include "firmware/FirmwareFixture.h"
+#include "firmware/PrepareZEPH.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -303,6 +304,7 @@ TEST_F(Load, APulledCableEndsItWithinFiveSecondsWhereverItIsPulled)
         std::function<void()> arrange;
         QString message; // Empty for none.
     } points[] = {
+        {"as the press identifies the amplifier", [&] { UnplugAt("^I;", 1); }, ""},
         {"as the load identifies the amplifier", [&] { UnplugAt("^I;", 2); }, ""},
         {"as the boot loader starts", [&] { UnplugAt("^LD;"); }, "ZEPH failed to enter firmware load mode"},
         {"at a probe", [&] { unplugAt([](char byte) { return byte == '.'; }); },
@@ -314,22 +316,23 @@ TEST_F(Load, APulledCableEndsItWithinFiveSecondsWhereverItIsPulled)
          "ZEPH100 did not acknowledge end of download.  Firmware load failed. Verify file source and revision."},
         {"as the new firmware starts", [&] { UnplugAt("^I;", 3); }, kFailed},
     };
-    std::optional<Duration> readyAt;
+    std::optional<Duration> reportedAt;
     for (const auto& [where, arrange, message] : points) {
         SCOPED_TRACE(where);
         StartOver(firmware);
         onStatusLine = [&](const QString& line) {
-            if (line == "Ready")
-                readyAt = Now();
+            if (line == lostPort)
+                reportedAt = Now();
         };
         arrange();
         Send();
-        ASSERT_TRUE(unpluggedAt);
-        EXPECT_LT(*readyAt - *unpluggedAt, 5s);
+        ASSERT_TRUE(unpluggedAt && reportedAt);
+        EXPECT_LT(*reportedAt - *unpluggedAt, 5s);
         EXPECT_EQ(desktop.messages, message.isEmpty() ? QStringList() : QStringList(message + '\n' + lostPort));
-        EXPECT_THAT(statusLines, Contains(lostPort));
         EXPECT_THAT(statusLines, Not(Contains(kComplete)));
-        EXPECT_EQ(statusLines.last(), "Ready");
+        EXPECT_TRUE(Enabled("SendZEPHButton"));
+        EXPECT_FALSE(PrepareZEPH::Existing());
+        EXPECT_FALSE(ProgressWin::Existing());
     }
 }
 
