@@ -59,6 +59,23 @@ TEST_F(Transporting, WhatWaitsForTheLineRunsOnceAfterTheLastLease)
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(Transporting, OnALostPortEveryExchangeFailsAtOnceUntilTheNextOpen)
+{
+    EXPECT_EQ(transport.LostPort(), "");
+    Unplug();
+    const Duration start = Now();
+    transport.Write("PS1;");
+    EXPECT_EQ(transport.SendCommandGetResponse("^sn;"), "");
+    EXPECT_EQ(Now(), start);
+    EXPECT_FALSE(RadioState(transport).Refresh());
+    EXPECT_EQ(transport.LostPort(), lostPort);
+
+    PlugIn();
+    ASSERT_TRUE(port.Open(kAmplifierPort));
+    EXPECT_EQ(transport.LostPort(), "");
+    EXPECT_TRUE(RadioState(transport).Refresh());
+}
+
 using RealPort = ProgramTest;
 
 TEST_F(RealPort, AnUnpluggedPortClosesAndActsAsASilentAmplifier)
