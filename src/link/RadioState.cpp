@@ -18,7 +18,7 @@ constexpr Speed kSpeeds[] = {{38400, "^brp3;"}, {19200, "^brp2;"}, {9600, "^brp1
 constexpr auto kModel = "ZEPH100";
 constexpr auto kBootLoaderModel = "zeph100";
 constexpr int kUnreadableRevision = 9999;
-constexpr qint64 kLargestSerialNumber = 65535;
+constexpr qint64 kLargestSerialNumber = 99999;
 
 constexpr Duration kAnswerBound = MoreThanTicks(6);
 constexpr Duration kRevisionBound = MoreThanTicks(12);
@@ -28,6 +28,17 @@ constexpr Duration kPauseForSwitch = 50ms;
 bool InMainFirmware()
 {
     return Globals.m_FirmwareStatus == FirmwareStatus::Main;
+}
+
+// The serial number that an answer to "^sn;" gives: digits alone, within the five that it is shown with.
+std::optional<qint64> SerialNumberIn(const QByteArray& reply)
+{
+    const auto digits = EchoedValue(reply, "sn");
+    const auto isDigit = [](char c) { return DigitValue(c, 10) >= 0; };
+    if (!digits || digits->isEmpty() || !std::ranges::all_of(*digits, isDigit))
+        return std::nullopt;
+    const qint64 number = LeadingInteger(*digits);
+    return number <= kLargestSerialNumber ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -160,11 +171,10 @@ bool RadioState::UpdateSerialNumber()
     return true;
 }
 
+// Any other answer counts as none.
 void RadioState::ParseSerialNumberResponse(const QByteArray& reply)
 {
-    const auto value = EchoedValue(reply, "sn");
-    if (value && LeadingInteger(*value) <= kLargestSerialNumber)
-        Globals.m_SerialNumber = LeadingInteger(*value);
+    Globals.m_SerialNumber = SerialNumberIn(reply).value_or(Globals.m_SerialNumber);
 }
 
 bool RadioState::IsTunerInstalled()

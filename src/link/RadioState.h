@@ -14,7 +14,8 @@ public:
     // Switches the amplifier and the port. False, with nothing sent, if that isn't needed or isn't possible.
     bool SetBaudRate(int bitsPerSecond);
 
-    // Asks for the serial number; without an answer the number known before stays. False outside the main firmware.
+    // Asks for the serial number; unless the answer is one, the number known before stays. False outside the main
+    // firmware.
     bool UpdateSerialNumber();
 
     // "Unknown" also forgets the speed and the revision, and gives false.

@@ -1,5 +1,6 @@
 #include "config/ConfigTest.h"
 #include "dialogs/ProgressWin.h"
+#include "link/PortPage.h"
 
 #include <QDir>
 
@@ -78,6 +79,53 @@ TEST_F(Saving, KeepsTheAmplifiersDigitsAndTheKnownSerialNumber)
                                                                 testing::HasSubstr("\r\nMEM3 00C0 40 c0c1c2")));
     Press(page, "RestoreConfigButton");
     EXPECT_EQ(statusLines.last(), "Configuration was restored");
+}
+
+TEST_F(Saving, AnAnswerThatIsNoSerialNumberCountsAsNone)
+{
+    PortPage ports(transport);
+    QString title;
+    QObject::connect(&ports, &PortPage::Identified, [&](const QString&, const QString& shown, bool) { title = shown; });
+    Save();
+    const QByteArray own = FileContent(path);
+
+    // With the amplifier giving `answer` to "^sn;" since before the last identification, or only after it: the title,
+    // the outcome, name and serial-number line of a save, and the outcomes of restoring that file and the one before.
+    const auto outcome = [&](const QByteArray& answer, bool sinceBefore) {
+        const auto answering = [&](bool wrongly) {
+            amplifier.tamper = [=](const QByteArray& command, Amplifier::Reply& reply) {
+                if (wrongly && command == "^sn;")
+                    reply.bytes = answer;
+            };
+        };
+        answering(sinceBefore);
+        ports.CheckZEPHVersions();
+        answering(true);
+        QStringList seen{title.section(" on ", 0, 0), Save(), desktop.offered.section('/', -1).left(8)};
+        const QByteArray file = FileContent(path);
+        seen << QString(file.mid(file.indexOf("ZEPH100 Serial"))).section('\r', 0, 0);
+        for (const QByteArray& restored : {file, own}) {
+            PutFile(path, restored);
+            desktop.messages.clear();
+            Press(page, "RestoreConfigButton");
+            seen << statusLines.last() << desktop.messages;
+        }
+        return seen;
+    };
+    const QString title0 = "Quendral ZEPH Utility v1.0.0 - S/N ";
+    const std::pair<bool, QStringList> cases[] = {
+        {true,
+         {title0 + "00000", "Configuration was saved", "SN00000.", "ZEPH100 Serial Number = 00000",
+          "Configuration was restored", "Configuration was not restored",
+          "The Serial Number within the restore file\ndoes not match the Serial Number of your ZEPH100.\n\n"
+          "Restore cannot continue."}},
+        {false,
+         {title0 + "00123", "Configuration was saved", "SN00123.", "ZEPH100 Serial Number = 00123",
+          "Configuration was restored", "Configuration was restored"}},
+    };
+    for (const auto& [sinceBefore, expected] : cases)
+        for (const char* answer : {"", "^SN-5;", "^SNabc;", "^SN123456;", "^SN;", "^SN12a;", "^SN+5;", "^SN 5;"})
+            EXPECT_EQ(outcome(answer, sinceBefore), expected) << answer << (sinceBefore ? " since before" : " after");
 }
 
 TEST_F(Saving, ACancelledOrRefusedSaveLeavesTheOlderFile)
