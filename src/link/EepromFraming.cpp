@@ -8,11 +8,30 @@ constexpr qsizetype kPrefixLength = 4;
 constexpr qsizetype kEchoLength = 10;
 constexpr qsizetype kEmptyFrameLength = 13;
 constexpr qsizetype kHeaderBytes = 3; // page, offset, count
+constexpr auto kReadName = "^ER";
 
 QByteArray Frame(const QByteArray& prefix, quint8 page, quint8 offset, quint8 count, const QByteArray& dataDigits)
 {
     const QByteArray digits = Hex2(page) + Hex2(offset) + Hex2(count) + dataDigits;
     return prefix + digits + Hex2(ZeroSumChecksum(QByteArray::fromHex(digits))) + ';';
+}
+
+bool IsERCommand(const QByteArray& command)
+{
+    return command.size() == kEmptyFrameLength && StartsWithText(command, kReadName);
+}
+
+// Whether the text is a whole reply to some read: its length and checksum agree with the page, offset and count that
+// it repeats.
+bool IsERResponse(const QByteArray& reply)
+{
+    if (reply.size() < kEmptyFrameLength || !StartsWithText(reply, kReadName))
+        return false;
+    const auto header = HexPairs(reply.sliced(kPrefixLength, 2 * kHeaderBytes));
+    if (!header)
+        return false;
+    const auto byte = [&header](int index) { return static_cast<quint8>(header->at(index)); };
+    return ParseERResponse(FormatERCommand(reply.first(kPrefixLength), byte(0), byte(1), byte(2)), reply).has_value();
 }
 
 } // namespace
@@ -43,6 +62,11 @@ std::optional<QByteArray> ParseERResponse(const QByteArray& command, const QByte
     if (!bytes || ZeroSumChecksum(*bytes) != 0)
         return std::nullopt;
     return bytes->sliced(kHeaderBytes, count);
+}
+
+bool MayAnswer(const QByteArray& command, const QByteArray& reply)
+{
+    return IsERCommand(command) ? StartsWithText(reply, command.first(kEchoLength)) : !IsERResponse(reply);
 }
 
 quint8 ZeroSumChecksum(QByteArrayView bytes)

@@ -16,5 +16,9 @@ QByteArray ByteArrayToHex(const QByteArray& data, quint8 count);
 // The bytes in the reply to a read command; nothing unless its echo, length, digits and checksum are all right.
 std::optional<QByteArray> ParseERResponse(const QByteArray& command, const QByteArray& reply);
 
+// Whether `reply`, one whole reply, can be the answer to `command`. A read's repeats the read's first ten characters;
+// no other command is answered with a read's reply.
+bool MayAnswer(const QByteArray& command, const QByteArray& reply);
+
 // The byte that brings the sum of `bytes` to 0, modulo 256.
 quint8 ZeroSumChecksum(QByteArrayView bytes);

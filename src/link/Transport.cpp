@@ -1,5 +1,6 @@
 #include "link/Transport.h"
 
+#include "link/EepromFraming.h"
 #include "link/Reply.h"
 #include "platform/Text.h"
 #include "state/Globals.h"
@@ -43,17 +44,26 @@ QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyFor
     Serial1.Write(command);
 
     QByteArray reply;
+    bool passedOver = false;
     const auto arrived = [&] {
-        reply = form == ReplyForm::Echo ? WithoutProbeAnswers(Serial1.LookAhead()) : Serial1.LookAhead();
-        return reply.endsWith(';');
+        for (;;) {
+            const QByteArray& input = Serial1.LookAhead();
+            reply = form == ReplyForm::Echo ? WithoutProbeAnswers(input) : input;
+            const qsizetype end = reply.indexOf(';');
+            if (end < 0 || MayAnswer(command, reply.first(end + 1)))
+                return reply.endsWith(';');
+            // A late answer to an earlier request. Taken for this one's, it would put every later exchange one behind.
+            Serial1.Read(input.size() - reply.size() + end + 1);
+            passedOver = true;
+        }
     };
     if (!WaitUntil(arrived, kReplyBound)) {
         m_inStep = false;
         return {};
     }
-    // Answers come in order, so an echo has nothing older behind it.
-    m_inStep =
-        form == ReplyForm::Echo ? StartsWithText(reply, command.left(kNameLength)) : m_inStep && Now() >= earliest;
+    // Answers come in order, so an echo has nothing older behind it. Any ";" may have come with a late answer.
+    m_inStep = form == ReplyForm::Echo ? StartsWithText(reply, command.left(kNameLength))
+                                       : m_inStep && !passedOver && Now() >= earliest;
     Serial1.Flush();
     return reply;
 }

@@ -32,6 +32,16 @@ protected:
 
     static void Drop(QByteArray& reply) { reply.clear(); }
 
+    // Holds back the reply to the `nth` command that begins with `start`, wake-up probes included, by more than the
+    // program waits for it.
+    void Late(const QByteArray& start, int nth)
+    {
+        amplifier.tamper = [=, seen = 0](const QByteArray& command, Amplifier::Reply& reply) mutable {
+            if (command.startsWith(start) && ++seen == nth)
+                reply.delay = 3s;
+        };
+    }
+
     // Runs `action` as an event, while the program waits after the first command that begins with `start`.
     void During(const QByteArray& start, std::function<void()> action)
     {

@@ -100,6 +100,22 @@ TEST_F(FaultTable, APulledCableEndsTheReadingAtItsNextRequest)
     }
 }
 
+TEST_F(FaultTable, OneLateReplyCostsAtMostOneResend)
+{
+    const std::pair<QByteArray, int> lateOnes[] = {{";", 1}, {"^ERP", 1}, {"^ERS", 1}, {"^ERS", 16}, {"^ERS", 32}};
+    for (const auto& [start, nth] : lateOnes) {
+        SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(nth));
+        desktop.messages.clear();
+        amplifier.Forget();
+        Late(start, nth);
+        FaultTableDialog& window = Read();
+        EXPECT_THAT(desktop.messages, testing::IsEmpty());
+        EXPECT_EQ(Column(window, 0), QStringList({"1", "0", "255", "254"}));
+        EXPECT_LE(amplifier.Heard().count("^ER"), 34);
+        Press(window, "PushButton1");
+    }
+}
+
 TEST_F(FaultTable, CannotBeClosedWhileItReads)
 {
     bool wheelShown = false;

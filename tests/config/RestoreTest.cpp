@@ -238,6 +238,20 @@ TEST_F(Restoring, ALateOrStraySemicolonDoesNotHideALostWrite)
     }
 }
 
+TEST_F(Restoring, OneLateReplyCostsAtMostOneResend)
+{
+    const std::pair<QByteArray, int> lateOnes[] = {
+        {";", 1}, {"^sn;", 1}, {"^EWP", 1}, {"^EWP", 16}, {"^EWS", 1}, {"^EWS", 100}, {"^EWS", 224},
+    };
+    for (const auto& [start, nth] : lateOnes) {
+        SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(nth));
+        Late(start, nth);
+        ExpectRestored(saved);
+        EXPECT_THAT(desktop.messages, testing::IsEmpty());
+        EXPECT_LE(amplifier.Heard().count("^EW"), 241);
+    }
+}
+
 TEST_F(Restoring, SlowAnswersToProbesAreNoRepliesToWrites)
 {
     bool takesWrites = true;

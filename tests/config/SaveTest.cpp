@@ -69,6 +69,23 @@ TEST_F(Saving, SurvivesFiveBadRepliesInAllButNotSix)
     }
 }
 
+TEST_F(Saving, OneLateReplyCostsAtMostOneResend)
+{
+    Save();
+    const QByteArray good = FileContent(path);
+    const std::pair<QByteArray, int> lateOnes[] = {
+        {";", 1}, {"^sn;", 1}, {"^sn;", 2}, {"^ERP", 1}, {"^ERP", 32}, {"^ERS", 1}, {"^ERS", 128}, {"^ERS", 256},
+    };
+    for (const auto& [start, nth] : lateOnes) {
+        SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(nth));
+        Late(start, nth);
+        EXPECT_EQ(Save(), "Configuration was saved");
+        EXPECT_THAT(desktop.messages, testing::IsEmpty());
+        EXPECT_TRUE(FileContent(path) == good);
+        EXPECT_LE(amplifier.Heard().count("^ER"), 289);
+    }
+}
+
 TEST_F(Saving, KeepsTheAmplifiersDigitsAndTheKnownSerialNumber)
 {
     amplifier.tamper = [](const QByteArray& command, Amplifier::Reply& reply) {

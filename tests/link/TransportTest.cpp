@@ -1,3 +1,4 @@
+#include "link/EepromFraming.h"
 #include "support/LinkFixture.h"
 #include "support/PtyAmplifier.h"
 
@@ -39,6 +40,40 @@ TEST_F(Transporting, AReplyIsAwaitedUpToItsOwnSemicolon)
                 reply = each.sent;
         };
         EXPECT_EQ(transport.SendCommandGetResponse("^sn;", each.form), each.expected) << each.sent.bytes.data();
+    }
+}
+
+TEST_F(Transporting, TheLateReplyToAnotherReadIsPassedOver)
+{
+    const auto replyTo = [this](const QByteArray& read) { return *amplifier.memory.Answer(read.sliced(1).chopped(1)); };
+    const QByteArray read = FormatERCommand("^ERP", 1, 0x20, 2);
+    const QByteArray earlier = replyTo(FormatERCommand("^ERP", 1, 0, 2));
+    const QByteArray write = FormatEWCommand("^EWP", 1, 0x20, 1, "\x07");
+    const struct {
+        QByteArray command;
+        ReplyForm form;
+        QByteArray sent;
+        QByteArray expected;
+        bool inStep;
+    } cases[] = {
+        {read, ReplyForm::Echo, earlier + replyTo(read), replyTo(read), true},
+        {read, ReplyForm::Echo, earlier + ";" + replyTo(read), replyTo(read), true},
+        {read, ReplyForm::Echo, "SN00123;" + replyTo(read), replyTo(read), true},
+        {read, ReplyForm::Echo, earlier, "", false},
+        {read, ReplyForm::Echo, replyTo(read).replace(12, 1, "F"), replyTo(read).replace(12, 1, "F"), true},
+        {write, ReplyForm::AnyText, earlier + ";", ";", false},
+        {write, ReplyForm::AnyText, "^EW?;", "^EW?;", true},
+        {"^sn;", ReplyForm::Echo, earlier + "^SN1;", "^SN1;", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sent.toStdString());
+        amplifier.tamper = [&](const QByteArray& command, Amplifier::Reply& reply) {
+            if (command == each.command)
+                reply = {each.sent, 0ms, 1ms};
+        };
+        transport.SendCommandGetResponse("^sn;");
+        EXPECT_EQ(transport.SendCommandGetResponse(each.command, each.form), each.expected);
+        EXPECT_EQ(transport.IsInStep(), each.inStep);
     }
 }
 
