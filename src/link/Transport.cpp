@@ -57,7 +57,8 @@ QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyFor
             passedOver = true;
         }
     };
-    if (!WaitUntil(arrived, kReplyBound)) {
+    // A port that is lost meanwhile brings no reply: its end ends the wait.
+    if (!WaitUntil([&] { return Serial1.IsLost() || arrived(); }, kReplyBound) || Serial1.IsLost()) {
         m_inStep = false;
         return {};
     }

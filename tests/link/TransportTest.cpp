@@ -109,6 +109,12 @@ TEST_F(Transporting, OnALostPortEveryExchangeFailsAtOnceUntilTheNextOpen)
     ASSERT_TRUE(port.Open(kAmplifierPort));
     EXPECT_EQ(transport.LostPort(), "");
     EXPECT_TRUE(RadioState(transport).Refresh());
+
+    // Lost while its reply is awaited.
+    UnplugAt("^sn;");
+    EXPECT_EQ(transport.SendCommandGetResponse("^sn;"), "");
+    EXPECT_LT(Now() - unpluggedAt.value(), 100ms);
+    EXPECT_FALSE(transport.IsInStep());
 }
 
 using RealPort = ProgramTest;
