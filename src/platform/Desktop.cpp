@@ -23,7 +23,7 @@ constexpr int kKeysPerByte = 8;
 
 // A few milliseconds of a long step, and it still answers a short press of a key.
 constexpr int kCallsBetweenClockReads = 256;
-constexpr Duration kTimeBetweenLooks = 20ms;
+constexpr Duration kTimeBetweenLooks = 5ms; // A quick tap of a key lasts some tens of them.
 
 template <class Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;

@@ -24,19 +24,19 @@ TEST(EscapeWatch, LooksAtTheKeyboardOnlyEverySoOftenAndHoldsOnToAPress)
 
     desktop.escapeDown = false;
     for (int moment = 0; moment < 10; ++moment) {
-        clock.Sleep(10ms);
+        clock.Sleep(2ms);
         EXPECT_EQ(PressesAmong(escape, 1000), 0);
     }
-    EXPECT_EQ(desktop.escapeLooks, 5);
+    EXPECT_EQ(desktop.escapeLooks, 3);
 
     desktop.escapeDown = true;
-    clock.Sleep(19ms);
+    clock.Sleep(2ms);
     EXPECT_EQ(PressesAmong(escape, 1000), 0);
     clock.Sleep(1ms);
     EXPECT_GT(PressesAmong(escape, 1000), 0);
     desktop.escapeDown = false;
     EXPECT_EQ(PressesAmong(escape, 10), 10);
-    EXPECT_EQ(desktop.escapeLooks, 6);
+    EXPECT_EQ(desktop.escapeLooks, 4);
 }
 
 } // namespace
