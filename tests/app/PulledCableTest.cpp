@@ -100,7 +100,7 @@ TEST_F(PulledCable, EndsALoadAndSaysSo)
     });
     QLabel installed;
     const LineLease lease(transport);
-    EXPECT_FALSE(MCULoader(transport, installed).Load({firmware.FileName()}));
+    EXPECT_FALSE(MCULoader(transport, installed).Load({.m_mstrPath = firmware.FileName(), .hmcuVersion = {}}));
     EXPECT_EQ(desktop.messages, QStringList("ZEPH did not respond to firmware load request\n" + lost));
     ProgressWin::End();
 }
