@@ -78,8 +78,12 @@ void Window1::WireMenus()
     connect(m_menus->ViewTrace, &QAction::toggled, this, [](bool on) { Globals.m_TraceMode = on; });
     connect(m_menus->HelpZEPHUtilHelp, &QAction::triggered, this,
             [] { LumidexGlobals.Lumidex->Run(LumidexGlobals.Lumidex->HelpFolder + kMainHelpPage); });
-    connect(m_menus->HelpInBrowser, &QAction::triggered, this,
-            [] { TheDesktop().ShowURL(QUrl::fromLocalFile(Globals.appHelpFolder + kMainHelpPage)); });
+    connect(m_menus->HelpInBrowser, &QAction::triggered, this, [] {
+        const QString page = Globals.appHelpFolder + kMainHelpPage;
+        if (!TheDesktop().ShowURL(QUrl::fromLocalFile(page)))
+            TheDesktop().MsgBox("No web browser could be started.",
+                                "The help is the page " + page + ". Help > ZEPH Utility Help shows it here.");
+    });
     connect(m_menus->HelpReleaseNotes, &QAction::triggered, m_firmwarePage, &FirmwarePage::ShowReleaseNotes);
     connect(m_menus->HelpAboutZEPHUtil, &QAction::triggered, this, [] { AboutWindow::Instance()->Show(); });
 }

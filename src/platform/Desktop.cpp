@@ -107,9 +107,9 @@ void Desktop::Beep()
     QApplication::beep();
 }
 
-void Desktop::ShowURL(const QUrl& url)
+bool Desktop::ShowURL(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 bool Desktop::EscapeKeyDown()

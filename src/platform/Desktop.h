@@ -22,7 +22,8 @@ public:
     virtual bool Offer(const QString& message, const QString& explanation, const QString& action);
 
     virtual void Beep();
-    virtual void ShowURL(const QUrl& url);
+    // Hands the address to the browser or mail program. False if none could be started.
+    virtual bool ShowURL(const QUrl& url);
 
     // Whether Escape is held down now, while one of the program's windows has the keyboard. It asks the display, not
     // the event queue: no event is handled or taken, and the key's own events still come in their turn.

@@ -1,11 +1,15 @@
 #include "app/MainWindowFixture.h"
 #include "help/LumidexGlobals.h"
 #include "help/LumidexViewer.h"
+#include "state/Globals.h"
 
 #include <QAction>
 #include <QTextBrowser>
 
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(MainWindowTest, HelpOpensOnItsMainPageAndOutlivesTheMainWindow)
 {
@@ -18,6 +22,21 @@ TEST_F(MainWindowTest, HelpOpensOnItsMainPageAndOutlivesTheMainWindow)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(Find<QTextBrowser>(*help, "HelpView").documentTitle(), "Welcome to ZEPH Utility");
+}
+
+TEST_F(MainWindowTest, HelpInBrowserSaysSoWhenNoBrowserStarts)
+{
+    Start();
+    const QUrl page = QUrl::fromLocalFile(Globals.appHelpFolder + "ZEPHUtility.htm");
+    Find<QAction>(*window, "HelpInBrowser").trigger();
+    EXPECT_THAT(desktop.urls, ElementsAre(page));
+    EXPECT_THAT(desktop.messages, IsEmpty());
+
+    desktop.browserStarts = false;
+    Find<QAction>(*window, "HelpInBrowser").trigger();
+    EXPECT_EQ(desktop.urls.size(), 2);
+    EXPECT_EQ(desktop.messages, QStringList("No web browser could be started.\nThe help is the page " +
+                                            page.toLocalFile() + ". Help > ZEPH Utility Help shows it here."));
 }
 
 } // namespace

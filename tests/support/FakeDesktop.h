@@ -12,6 +12,7 @@ public:
     bool acceptsOffers = false;
     int beeps = 0;
     QList<QUrl> urls;
+    bool browserStarts = true; // Whether a browser or mail program opens them.
 
     bool escapeDown = false; // Whether the user holds Escape down.
     int escapeLooks = 0;     // How often the program asked.
@@ -30,7 +31,11 @@ public:
         return acceptsOffers;
     }
     void Beep() override { ++beeps; }
-    void ShowURL(const QUrl& url) override { urls << url; }
+    bool ShowURL(const QUrl& url) override
+    {
+        urls << url;
+        return browserStarts;
+    }
     bool EscapeKeyDown() override
     {
         ++escapeLooks;
