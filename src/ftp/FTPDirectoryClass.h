@@ -9,6 +9,12 @@
 class FTPDirectoryClass {
 public:
     FTPDirectoryClass(const QString& name, const QString& parent) : Name(name), ParentDirectory(parent) {}
+    FTPDirectoryClass(const FTPDirectoryClass&) = default;
+    FTPDirectoryClass(FTPDirectoryClass&&) = default;
+    // A node in a tree is found by its name, so it is never overwritten whole: the tree replaces it.
+    FTPDirectoryClass& operator=(const FTPDirectoryClass&) = delete;
+    FTPDirectoryClass& operator=(FTPDirectoryClass&&) = delete;
+    ~FTPDirectoryClass() = default;
 
     // Full server paths. The top of a tree has no parent.
     QString GetName() const { return Name; }

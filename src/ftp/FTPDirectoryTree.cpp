@@ -6,24 +6,26 @@
 
 void FTPDirectoryTree::Plant(const QString& top)
 {
-    m_nodes = {FTPDirectoryClass(top, {})};
+    m_nodes.clear();
+    m_nodes.push_back(std::make_unique<FTPDirectoryClass>(top, QString()));
     m_places = {{top, {0}}};
 }
 
 void FTPDirectoryTree::Add(const QString& path, const QString& parent)
 {
-    m_places[path] << m_nodes.size();
-    m_nodes.emplaceBack(path, parent);
+    m_places[path] << size();
+    m_nodes.push_back(std::make_unique<FTPDirectoryClass>(path, parent));
 }
 
 FTPDirectoryClass FTPDirectoryTree::TakeAt(qsizetype index)
 {
-    FTPDirectoryClass node = m_nodes.takeAt(index);
+    FTPDirectoryClass node = std::move(*m_nodes.at(index));
+    m_nodes.erase(m_nodes.begin() + index);
     Forget(node.GetName(), index);
     // A walk leaves the node that it added last, so there is seldom anything to move.
     QSet<QString> moved;
-    for (qsizetype later = index; later < m_nodes.size(); ++later) {
-        const QString& path = m_nodes.at(later).GetName();
+    for (qsizetype later = index; later < size(); ++later) {
+        const QString& path = at(later).GetName();
         if (moved.contains(path))
             continue;
         moved << path;
@@ -36,7 +38,7 @@ FTPDirectoryClass FTPDirectoryTree::TakeAt(qsizetype index)
 
 void FTPDirectoryTree::Rename(qsizetype index, const QString& path)
 {
-    FTPDirectoryClass& node = m_nodes[index];
+    FTPDirectoryClass& node = *m_nodes.at(index);
     if (node.Name == path)
         return;
     Forget(node.Name, index);
@@ -48,7 +50,7 @@ void FTPDirectoryTree::Rename(qsizetype index, const QString& path)
 void FTPDirectoryTree::Replace(qsizetype index, FTPDirectoryClass node)
 {
     Rename(index, node.GetName());
-    m_nodes[index] = std::move(node);
+    m_nodes.at(index) = std::make_unique<FTPDirectoryClass>(std::move(node));
 }
 
 qsizetype FTPDirectoryTree::IndexOf(const QString& path) const

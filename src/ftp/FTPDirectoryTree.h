@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QList>
 
+#include <memory>
+#include <vector>
+
 // The nodes stand in the order in which they were added. A path may be there more than once, and then its first node
 // is the one that is found. Paths are matched exactly.
 class FTPDirectoryTree {
@@ -21,14 +24,14 @@ public:
 
     // -1 for none.
     qsizetype IndexOf(const QString& path) const;
-    qsizetype size() const { return m_nodes.size(); }
-    const FTPDirectoryClass& at(qsizetype index) const { return m_nodes.at(index); }
-    // For its files and sub-directories: its name changes only through Rename and Replace.
-    FTPDirectoryClass& operator[](qsizetype index) { return m_nodes[index]; }
+    qsizetype size() const { return static_cast<qsizetype>(m_nodes.size()); }
+    const FTPDirectoryClass& at(qsizetype index) const { return *m_nodes.at(index); }
+    // For its files and sub-directories. A node can't be assigned, so its name changes only through Rename and Replace.
+    FTPDirectoryClass& operator[](qsizetype index) { return *m_nodes[index]; }
 
 private:
     void Forget(const QString& path, qsizetype index);
 
-    QList<FTPDirectoryClass> m_nodes;
+    std::vector<std::unique_ptr<FTPDirectoryClass>> m_nodes;
     QHash<QString, QList<qsizetype>> m_places; // Where the nodes of each path stand, in order.
 };
