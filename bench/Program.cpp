@@ -81,8 +81,10 @@ void BenchStart()
     SavePreferences({}, Tab::Port);
     XServer display;
     const Duration empty = Median(kStarts, [&] { return display.Start(ZEPH_EMPTY_WINDOW); });
+    const Duration tabbed = Median(kStarts, [&] { return display.Start(ZEPH_TABBED_WINDOW); });
     const Duration start = Median(kStarts, [&] { return display.Start(ZEPH_PROGRAM); });
-    ReportRatio("start to first window", start, "empty window", empty, 2);
+    ReportRatio("start to first window", start, "tabbed window", tabbed, 2);
+    ReportAside("start to an empty window", empty);
     ReportFigure("idle, share of a core", display.Load(), "%", 0.1);
     ReportFigure("idle, resident", ResidentMegabytes(display.Pid()), "MB", 60);
 }

@@ -28,10 +28,11 @@ QString Figure(double figure, const QString& unit)
     return QString::number(figure, 'f', figure < 100 ? 2 : 0) + ' ' + unit;
 }
 
-void PrintRow(const QString& work, const QString& figure, const QString& beside, const QString& target, bool met)
+void PrintRow(const QString& work, const QString& figure, const QString& beside, const QString& target,
+              const char* verdict)
 {
     std::printf("%-38s %10s  %-38s %-16s %s\n", qPrintable(work), qPrintable(figure), qPrintable(beside),
-                qPrintable(target), met ? "met" : "MISSED");
+                qPrintable(target), verdict);
     std::fflush(stdout);
 }
 
@@ -86,17 +87,23 @@ void ReportRatio(const QString& work, Duration time, const QString& floorName, D
     const double ratio = Milliseconds(time) / Milliseconds(floor);
     PrintRow(work, Figure(Milliseconds(time), "ms"),
              QString("%1 x %2 (%3)").arg(QString::number(ratio, 'f', 3), floorName, Figure(Milliseconds(floor), "ms")),
-             QString("at most %1 x").arg(most), ratio <= most);
+             QString("at most %1 x").arg(most), ratio <= most ? "met" : "MISSED");
 }
 
 void ReportFigure(const QString& work, double figure, const QString& unit, double limit)
 {
-    PrintRow(work, Figure(figure, unit), {}, QString("under %1 %2").arg(limit).arg(unit), figure < limit);
+    PrintRow(work, Figure(figure, unit), {}, QString("under %1 %2").arg(limit).arg(unit),
+             figure < limit ? "met" : "MISSED");
 }
 
 void ReportTime(const QString& work, Duration time, Duration limit)
 {
     ReportFigure(work, Milliseconds(time), "ms", Milliseconds(limit));
+}
+
+void ReportAside(const QString& work, Duration time)
+{
+    PrintRow(work, Figure(Milliseconds(time), "ms"), "for comparison", {}, "");
 }
 
 void Require(bool done, const char* work)

@@ -20,6 +20,8 @@ void ReportRatio(const QString& work, Duration time, const QString& floorName, D
 // `figure` must stay under `limit`.
 void ReportFigure(const QString& work, double figure, const QString& unit, double limit);
 void ReportTime(const QString& work, Duration time, Duration limit);
+// A figure with no target of its own, that helps to read the one before it.
+void ReportAside(const QString& work, Duration time);
 
 // A figure for work that went wrong means nothing, so this throws.
 void Require(bool done, const char* work);
