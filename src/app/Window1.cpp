@@ -82,7 +82,7 @@ void Window1::WireMenus()
         const QString page = Globals.appHelpFolder + kMainHelpPage;
         if (!TheDesktop().ShowURL(QUrl::fromLocalFile(page)))
             TheDesktop().MsgBox("No web browser could be started.",
-                                "The help is the page " + page + ". Help > ZEPH Utility Help shows it here.");
+                                "The help is this page:\n" + page + "\nHelp > ZEPH Utility Help shows it here.");
     });
     connect(m_menus->HelpReleaseNotes, &QAction::triggered, m_firmwarePage, &FirmwarePage::ShowReleaseNotes);
     connect(m_menus->HelpAboutZEPHUtil, &QAction::triggered, this, [] { AboutWindow::Instance()->Show(); });

@@ -35,8 +35,8 @@ TEST_F(MainWindowTest, HelpInBrowserSaysSoWhenNoBrowserStarts)
     desktop.browserStarts = false;
     Find<QAction>(*window, "HelpInBrowser").trigger();
     EXPECT_EQ(desktop.urls.size(), 2);
-    EXPECT_EQ(desktop.messages, QStringList("No web browser could be started.\nThe help is the page " +
-                                            page.toLocalFile() + ". Help > ZEPH Utility Help shows it here."));
+    EXPECT_EQ(desktop.messages, QStringList("No web browser could be started.\nThe help is this page:\n" +
+                                            page.toLocalFile() + "\nHelp > ZEPH Utility Help shows it here."));
 }
 
 } // namespace
