@@ -12,6 +12,13 @@ constexpr Duration kProbeBound = MoreThanTicks(6);
 constexpr Duration kReplyBound = 2001ms;
 constexpr qsizetype kNameLength = 3; // "^" and two letters
 
+// Whether `reply`, one whole reply, surely answers another request than `command`: it begins as a read's reply that
+// isn't this one's, or, awaited as an echo, names another command.
+bool AnswersAnother(const QByteArray& command, ReplyForm form, const QByteArray& reply)
+{
+    return !MayAnswer(command, reply) || (form == ReplyForm::Echo && NamesAnotherCommand(reply, command));
+}
+
 } // namespace
 
 void Transport::Write(const QByteArray& command)
@@ -50,7 +57,7 @@ QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyFor
             const QByteArray& input = Serial1.LookAhead();
             reply = form == ReplyForm::Echo ? WithoutProbeAnswers(input) : input;
             const qsizetype end = reply.indexOf(';');
-            if (end < 0 || MayAnswer(command, reply.first(end + 1)))
+            if (end < 0 || !AnswersAnother(command, form, reply.first(end + 1)))
                 return reply.endsWith(';');
             // A late answer to an earlier request. Taken for this one's, it would put every later exchange one behind.
             Serial1.Read(input.size() - reply.size() + end + 1);
