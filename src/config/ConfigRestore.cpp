@@ -45,7 +45,7 @@ public:
         // Lost before the reset has surely gone out, the port leaves the amplifier's state in doubt too.
         if (!RestoreData(config) || !ResetMcu()) {
             // The status log is on another tab, and this must not pass for a restore that worked.
-            const QString lost = m_transport.LostPort();
+            const QString lost = LostPortSentence(m_transport);
             TheDesktop().MsgBox(kNotRestored, lost.isEmpty() ? kInDoubt : lost + ' ' + kInDoubt);
             return false;
         }
@@ -105,7 +105,7 @@ private:
             inDoubt = inDoubt || !m_transport.IsInStep();
             if (answered && (!inDoubt || ParseERResponse(read, m_transport.SendCommandGetResponse(read)) == data))
                 return true;
-        } while (!m_transport.Serial1.IsLost() && m_retries++ < kResends);
+        } while (!m_transport.IsLost() && m_retries++ < kResends);
         return false;
     }
 
@@ -117,7 +117,7 @@ private:
         m_transport.Serial1.Drain();
         SleepCurrentThread(kResetWait);
         m_transport.Serial1.Flush();
-        return !m_transport.Serial1.IsLost();
+        return !m_transport.IsLost();
     }
 
     Transport& m_transport;
@@ -142,7 +142,8 @@ bool SaveRestoreZEPHConfig::Restore(Transport& transport)
     const bool restored = Restorer(transport).Run(*path);
     transport.Write("PS1;");
     ProgressWin::End();
-    transport.ReportLostPort();
+    if (transport.IsLost())
+        Globals.SetStatusText(LostPortSentence(transport));
     Globals.SetStatusText(restored ? "Configuration was restored" : kNotRestored);
     return restored;
 }

@@ -3,7 +3,6 @@
 #include "link/EepromFraming.h"
 #include "link/Reply.h"
 #include "platform/Text.h"
-#include "state/Globals.h"
 
 namespace {
 
@@ -89,15 +88,9 @@ Task<QByteArray> Transport::sendCommandResponse(CooperativeThread& thread, QByte
     co_return Serial1.LookAhead().endsWith(';') ? Serial1.ReadAll() : QByteArray();
 }
 
-QString Transport::LostPort() const
+QString LostPortSentence(const Transport& transport)
 {
-    return Serial1.IsLost() ? "Serial port " + Serial1.Path() + " was lost." : QString();
-}
-
-void Transport::ReportLostPort() const
-{
-    if (const QString lost = LostPort(); !lost.isEmpty())
-        Globals.SetStatusText(lost);
+    return transport.IsLost() ? "Serial port " + transport.Serial1.Path() + " was lost." : QString();
 }
 
 void Transport::WhenFree(QObject* context, const std::function<void()>& action)

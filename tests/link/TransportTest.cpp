@@ -104,18 +104,18 @@ TEST_F(Transporting, WhatWaitsForTheLineRunsOnceAfterTheLastLease)
 
 TEST_F(Transporting, OnALostPortEveryExchangeFailsAtOnceUntilTheNextOpen)
 {
-    EXPECT_EQ(transport.LostPort(), "");
+    EXPECT_EQ(LostPortSentence(transport), "");
     Unplug();
     const Duration start = Now();
     transport.Write("PS1;");
     EXPECT_EQ(transport.SendCommandGetResponse("^sn;"), "");
     EXPECT_EQ(Now(), start);
     EXPECT_FALSE(RadioState(transport).Refresh());
-    EXPECT_EQ(transport.LostPort(), lostPort);
+    EXPECT_EQ(LostPortSentence(transport), lostPort);
 
     PlugIn();
     ASSERT_TRUE(port.Open(kAmplifierPort));
-    EXPECT_EQ(transport.LostPort(), "");
+    EXPECT_EQ(LostPortSentence(transport), "");
     EXPECT_TRUE(RadioState(transport).Refresh());
 
     // Lost while its reply is awaited.
