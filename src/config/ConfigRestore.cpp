@@ -19,6 +19,8 @@ constexpr Duration kResetWait = 3000ms;
 constexpr auto kNotRestored = "Configuration was not restored";
 constexpr auto kInDoubt =
     "The ZEPH100 may now hold a mixture of old and new settings. Check the connection and restore the file again.";
+constexpr auto kNothingWritten =
+    "Nothing has been written to the ZEPH100. Check the connection and restore the file again.";
 
 // The prefixes of an EEPROM's commands.
 struct Memory {
@@ -42,17 +44,23 @@ public:
         const ParsedConfig config = Verify(*content);
         if (!config.objections.isEmpty())
             return false;
+        if (m_transport.IsLost())
+            return Fail(kNothingWritten);
         // Lost before the reset has surely gone out, the port leaves the amplifier's state in doubt too.
-        if (!RestoreData(config) || !ResetMcu()) {
-            // The status log is on another tab, and this must not pass for a restore that worked.
-            const QString lost = LostPortSentence(m_transport);
-            TheDesktop().MsgBox(kNotRestored, lost.isEmpty() ? kInDoubt : lost + ' ' + kInDoubt);
-            return false;
-        }
+        if (!RestoreData(config) || !ResetMcu())
+            return Fail(kInDoubt);
         return true;
     }
 
 private:
+    // The status log is on another tab, and this must not pass for a restore that worked.
+    bool Fail(const QString& outcome)
+    {
+        const QString lost = LostPortSentence(m_transport);
+        TheDesktop().MsgBox(kNotRestored, lost.isEmpty() ? outcome : lost + ' ' + outcome);
+        return false;
+    }
+
     ParsedConfig Verify(const QByteArray& content)
     {
         constexpr auto kText = "Verifying configuration file";

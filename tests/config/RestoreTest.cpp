@@ -277,18 +277,24 @@ TEST_F(Restoring, SlowAnswersToProbesAreNoRepliesToWrites)
 
 TEST_F(Restoring, APulledCableIsNeverTakenForARestore)
 {
-    const QString inDoubt = "Configuration was not restored\n" + lostPort +
-                            " The ZEPH100 may now hold a mixture of old and new settings. Check the connection and "
-                            "restore the file again.";
-    const std::pair<QByteArray, int> points[] = {{"^sn;", 1}, {"^EWP", 1}, {"^EWS", 100}, {"^RS;", 1}};
-    for (const auto& [start, count] : points) {
+    const QString lost = "Configuration was not restored\n" + lostPort + ' ';
+    const QString nothingWritten =
+        lost + "Nothing has been written to the ZEPH100. Check the connection and restore the file again.";
+    const QString inDoubt = lost + "The ZEPH100 may now hold a mixture of old and new settings. Check the connection "
+                                   "and restore the file again.";
+    const struct {
+        QByteArray start;
+        int count;
+        QString message;
+    } points[] = {{"^sn;", 1, nothingWritten}, {"^EWP", 1, inDoubt}, {"^EWS", 100, inDoubt}, {"^RS;", 1, inDoubt}};
+    for (const auto& [start, count, message] : points) {
         SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(count));
         PlugIn();
         ASSERT_TRUE(port.Open(kAmplifierPort));
         UnplugAt(start, count);
         EXPECT_EQ(Restore(saved), "Configuration was not restored");
         EXPECT_LT(Now() - unpluggedAt.value(), 5s);
-        EXPECT_EQ(desktop.messages, QStringList(inDoubt));
+        EXPECT_EQ(desktop.messages, QStringList(message));
         EXPECT_THAT(statusLines, testing::Contains(lostPort));
     }
 }
