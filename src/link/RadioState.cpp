@@ -153,7 +153,11 @@ QByteArray RadioState::SendReadCommand(const QByteArray& name)
 {
     SerialPort& port = m_transport.Serial1;
     m_transport.Write('^' + name + ';');
-    port.WaitForInput(EndsReply, kRevisionBound);
+    // A late reply to another command may come first.
+    const auto echoed = [&name](const QByteArray& input) {
+        return EchoedValue(input.first(input.lastIndexOf(';') + 1), name).has_value();
+    };
+    port.WaitForInput(echoed, kRevisionBound);
     return EchoedValue(port.ReadAll(), name).value_or(QByteArray()).trimmed();
 }
 

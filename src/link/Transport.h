@@ -19,7 +19,7 @@ public:
     void Write(const QByteArray& command);
 
     // Flushes, writes with wake-up and waits about two seconds, handling events. Empty if no whole reply came. A whole
-    // reply that cannot be the command's, such as a late one to an earlier read, is taken off and waited past.
+    // reply that cannot be the command's, such as a late one to an earlier read or query, is taken off and waited past.
     QByteArray SendCommandGetResponse(const QByteArray& command, ReplyForm form = ReplyForm::Echo);
     // Whether that reply was surely the command's own. After an answer that was overdue, or too early to be one, each
     // ";" may belong to what was sent before, until a reply echoes its command.
