@@ -19,6 +19,8 @@ constexpr Duration kResetWait = 3000ms;
 constexpr auto kNotRestored = "Configuration was not restored";
 constexpr auto kInDoubt =
     "The ZEPH100 may now hold a mixture of old and new settings. Check the connection and restore the file again.";
+constexpr auto kNothingWritten =
+    "Nothing has been written to the ZEPH100. Check the connection and restore the file again.";
 
 // The prefixes of an EEPROM's commands.
 struct Memory {
@@ -42,17 +44,23 @@ public:
         const ParsedConfig config = Verify(*content);
         if (!config.objections.isEmpty())
             return false;
+        if (m_transport.IsLost())
+            return Fail(kNothingWritten);
         // Lost before the reset has surely gone out, the port leaves the amplifier's state in doubt too.
-        if (!RestoreData(config) || !ResetMcu()) {
-            // The status log is on another tab, and this must not pass for a restore that worked.
-            const QString lost = m_transport.LostPort();
-            TheDesktop().MsgBox(kNotRestored, lost.isEmpty() ? kInDoubt : lost + ' ' + kInDoubt);
-            return false;
-        }
+        if (!RestoreData(config) || !ResetMcu())
+            return Fail(kInDoubt);
         return true;
     }
 
 private:
+    // The status log is on another tab, and this must not pass for a restore that worked.
+    bool Fail(const QString& outcome)
+    {
+        const QString lost = LostPortSentence(m_transport);
+        TheDesktop().MsgBox(kNotRestored, lost.isEmpty() ? outcome : lost + ' ' + outcome);
+        return false;
+    }
+
     ParsedConfig Verify(const QByteArray& content)
     {
         constexpr auto kText = "Verifying configuration file";
@@ -105,7 +113,7 @@ private:
             inDoubt = inDoubt || !m_transport.IsInStep();
             if (answered && (!inDoubt || ParseERResponse(read, m_transport.SendCommandGetResponse(read)) == data))
                 return true;
-        } while (!m_transport.Serial1.IsLost() && m_retries++ < kResends);
+        } while (!m_transport.IsLost() && m_retries++ < kResends);
         return false;
     }
 
@@ -117,7 +125,7 @@ private:
         m_transport.Serial1.Drain();
         SleepCurrentThread(kResetWait);
         m_transport.Serial1.Flush();
-        return !m_transport.Serial1.IsLost();
+        return !m_transport.IsLost();
     }
 
     Transport& m_transport;
@@ -142,7 +150,8 @@ bool SaveRestoreZEPHConfig::Restore(Transport& transport)
     const bool restored = Restorer(transport).Run(*path);
     transport.Write("PS1;");
     ProgressWin::End();
-    transport.ReportLostPort();
+    if (transport.IsLost())
+        Globals.SetStatusText(LostPortSentence(transport));
     Globals.SetStatusText(restored ? "Configuration was restored" : kNotRestored);
     return restored;
 }

@@ -132,7 +132,8 @@ bool SaveRestoreZEPHConfig::Save(Transport& transport)
 
     Saver saver(transport, *path);
     const bool saved = saver.Run();
-    transport.ReportLostPort();
+    if (transport.IsLost())
+        Globals.SetStatusText(LostPortSentence(transport));
     Globals.SetStatusText(saved ? "Configuration was saved" : "Configuration was not saved - " + saver.m_ErrorText);
     ProgressWin::End();
     return saved;

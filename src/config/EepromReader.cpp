@@ -13,10 +13,10 @@ std::optional<QByteArray> EepromReader::Read(const QByteArray& prefix, int addre
         const QByteArray reply = m_transport.SendCommandGetResponse(command);
         if (ParseERResponse(command, reply))
             return reply.chopped(kTrailerLength).last(2 * count);
-    } while (!m_transport.Serial1.IsLost() && m_retries++ < kResends);
+    } while (!m_transport.IsLost() && m_retries++ < kResends);
 
     TheDesktop().MsgBox("*Unable to read EEPROM address " + ZeroPadded(PageOf(address), 3) + '.' +
                             ZeroPadded(OffsetOf(address), 3),
-                        m_transport.LostPort());
+                        LostPortSentence(m_transport));
     return std::nullopt;
 }

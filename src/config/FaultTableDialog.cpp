@@ -5,6 +5,7 @@
 #include "dialogs/ProgressWheel.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
+#include "state/Globals.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -82,7 +83,8 @@ void FaultTableDialog::Event_Open()
     show();
     if (RunExchange([this] { return GetLastUsedIndex() && ReadTable(); }))
         AddLines();
-    m_transport.ReportLostPort();
+    if (m_transport.IsLost())
+        Globals.SetStatusText(LostPortSentence(m_transport));
     m_faultTable.clear();
     ProgressWheel1->hide();
     PushButton1->setEnabled(true);

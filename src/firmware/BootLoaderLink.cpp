@@ -162,11 +162,11 @@ QByteArray BootLoaderLink::NextByte(Duration bound)
 
 bool BootLoaderLink::IsLost() const
 {
-    return m_transport.Serial1.IsLost();
+    return m_transport.IsLost();
 }
 
 bool BootLoaderLink::Refuse(const QString& message) const
 {
-    TheDesktop().MsgBox(message, m_transport.LostPort());
+    TheDesktop().MsgBox(message, LostPortSentence(m_transport));
     return false;
 }

@@ -135,7 +135,7 @@ bool MCULoader::SendImage(const FirmwareImage& image, const QString& name)
     Globals.SetStatusText("Firmware load failed. Verify file source.");
     TheDesktop().MsgBox(
         "ZEPH100 did not acknowledge end of download.  Firmware load failed. Verify file source and revision.",
-        m_transport.LostPort());
+        LostPortSentence(m_transport));
     return false;
 }
 
@@ -146,7 +146,7 @@ bool MCULoader::IdentifyAfterReset()
     const bool identified = RadioState(m_transport).Refresh();
     m_transport.Write("PS1;");
     if (!identified)
-        Alarm("ZEPH100 is not responding", "Firmware load failed", m_transport.LostPort());
+        Alarm("ZEPH100 is not responding", "Firmware load failed", LostPortSentence(m_transport));
     return identified;
 }
 

@@ -69,8 +69,8 @@ void FirmwarePage::SendAllTimer_Action()
         return;
     }
     // No power cycle brings back a port that has gone.
-    if (m_transport.Serial1.IsLost()) {
-        m_transport.ReportLostPort();
+    if (m_transport.IsLost()) {
+        Globals.SetStatusText(LostPortSentence(m_transport));
         SendZEPHButton->setEnabled(HasRequiredFiles());
         return;
     }
@@ -113,7 +113,8 @@ void FirmwarePage::RunLoad()
     }
 
     m_portPage.CheckZEPHVersions();
-    m_transport.ReportLostPort();
+    if (m_transport.IsLost())
+        Globals.SetStatusText(LostPortSentence(m_transport));
     Globals.SetStatusText("Ready");
     SendZEPHButton->setEnabled(true);
     emit Busy(false);

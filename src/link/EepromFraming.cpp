@@ -21,17 +21,12 @@ bool IsERCommand(const QByteArray& command)
     return command.size() == kEmptyFrameLength && StartsWithText(command, kReadName);
 }
 
-// Whether the text is a whole reply to some read: its length and checksum agree with the page, offset and count that
-// it repeats.
-bool IsERResponse(const QByteArray& reply)
+// Whether the text begins as a read's reply does, with "^ERP" or "^ERS" and the page, offset and count, whatever
+// follows.
+bool BeginsWithReadEcho(const QByteArray& text)
 {
-    if (reply.size() < kEmptyFrameLength || !StartsWithText(reply, kReadName))
-        return false;
-    const auto header = HexPairs(reply.sliced(kPrefixLength, 2 * kHeaderBytes));
-    if (!header)
-        return false;
-    const auto byte = [&header](int index) { return static_cast<quint8>(header->at(index)); };
-    return ParseERResponse(FormatERCommand(reply.first(kPrefixLength), byte(0), byte(1), byte(2)), reply).has_value();
+    const bool read = StartsWithText(text, "^ERP") || StartsWithText(text, "^ERS");
+    return read && text.size() >= kEchoLength && HexPairs(text.sliced(kPrefixLength, 2 * kHeaderBytes)).has_value();
 }
 
 } // namespace
@@ -66,7 +61,7 @@ std::optional<QByteArray> ParseERResponse(const QByteArray& command, const QByte
 
 bool MayAnswer(const QByteArray& command, const QByteArray& reply)
 {
-    return IsERCommand(command) ? StartsWithText(reply, command.first(kEchoLength)) : !IsERResponse(reply);
+    return IsERCommand(command) ? StartsWithText(reply, command.first(kEchoLength)) : !BeginsWithReadEcho(reply);
 }
 
 quint8 ZeroSumChecksum(QByteArrayView bytes)

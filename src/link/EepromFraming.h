@@ -17,7 +17,7 @@ QByteArray ByteArrayToHex(const QByteArray& data, quint8 count);
 std::optional<QByteArray> ParseERResponse(const QByteArray& command, const QByteArray& reply);
 
 // Whether `reply`, one whole reply, can be the answer to `command`. A read's repeats the read's first ten characters;
-// no other command is answered with a read's reply.
+// no other command is answered with what begins as a read's reply, be its checksum right or wrong.
 bool MayAnswer(const QByteArray& command, const QByteArray& reply);
 
 // The byte that brings the sum of `bytes` to 0, modulo 256.

@@ -2,12 +2,12 @@
 
 #include "link/Bands.h"
 #include "link/RelayBank.h"
+#include "platform/Clock.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "state/Globals.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -175,7 +175,7 @@ QGroupBox* OperatePage::BuildTunerGroup()
     auto* atuBypass = Choice<QCheckBox>("OperateATUBypass", "ATU Bypassed", m_state.m_currentBypass,
                                         m_state.m_BypassChanged, "B", "N");
     // Events that are pending run once before the click is done, the box's repaint among them.
-    connect(atuBypass, &QCheckBox::clicked, this, [] { QCoreApplication::processEvents(); });
+    connect(atuBypass, &QCheckBox::clicked, this, [] { DoEvents(); });
     choices->addWidget(atuBypass);
     choices->addWidget(Choice<QCheckBox>("OperateCBCapsOnTxSide", "Caps on Tx Side", m_state.m_currentSide,
                                          m_state.m_SideChanged, "T", "A"));

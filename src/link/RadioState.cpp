@@ -18,7 +18,7 @@ constexpr Speed kSpeeds[] = {{38400, "^brp3;"}, {19200, "^brp2;"}, {9600, "^brp1
 constexpr auto kModel = "ZEPH100";
 constexpr auto kBootLoaderModel = "zeph100";
 constexpr int kUnreadableRevision = 9999;
-constexpr qint64 kLargestSerialNumber = 99999;
+constexpr qint64 kLargestSerialNumber = 65535;
 
 constexpr Duration kAnswerBound = MoreThanTicks(6);
 constexpr Duration kRevisionBound = MoreThanTicks(12);
@@ -30,7 +30,7 @@ bool InMainFirmware()
     return Globals.m_FirmwareStatus == FirmwareStatus::Main;
 }
 
-// The serial number that an answer to "^sn;" gives: digits alone, within the five that it is shown with.
+// The serial number that an answer to "^sn;" gives: digits alone, and no more than 65535.
 std::optional<qint64> SerialNumberIn(const QByteArray& reply)
 {
     const auto digits = EchoedValue(reply, "sn");
@@ -153,7 +153,11 @@ QByteArray RadioState::SendReadCommand(const QByteArray& name)
 {
     SerialPort& port = m_transport.Serial1;
     m_transport.Write('^' + name + ';');
-    port.WaitForInput(EndsReply, kRevisionBound);
+    // A late reply to another command may come first.
+    const auto echoed = [&name](const QByteArray& input) {
+        return EchoedValue(input.first(input.lastIndexOf(';') + 1), name).has_value();
+    };
+    port.WaitForInput(echoed, kRevisionBound);
     return EchoedValue(port.ReadAll(), name).value_or(QByteArray()).trimmed();
 }
 

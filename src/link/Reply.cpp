@@ -5,6 +5,27 @@
 #include <QByteArrayList>
 #include <QChar>
 
+#include <algorithm>
+
+namespace {
+
+bool IsLetter(char c)
+{
+    return QChar::fromLatin1(c).isLetter();
+}
+
+// Whether `text` begins with the echo of the command `name`. A name of one letter begins other names too: "^FL0;" is
+// no answer to "^f;".
+bool BeginsWithEcho(QByteArrayView text, const QByteArray& name)
+{
+    if (!StartsWithText(text, QByteArray('^' + name)))
+        return false;
+    const QByteArrayView value = text.sliced(1 + name.size());
+    return name.size() != 1 || value.isEmpty() || !IsLetter(value.front());
+}
+
+} // namespace
+
 QByteArray WithoutProbeAnswers(const QByteArray& text)
 {
     qsizetype start = 0;
@@ -22,13 +43,18 @@ std::optional<QByteArray> EchoedValue(const QByteArray& reply, const QByteArray&
 {
     for (const QByteArray& part : reply.split(';')) {
         const qsizetype echo = FindText(part, QByteArray('^' + name));
-        if (echo < 0)
-            continue;
-        QByteArray value = part.mid(echo + 1 + name.size());
-        // A name of one letter begins other names too: "^FL0;" is no answer to "^f;".
-        if (name.size() == 1 && !value.isEmpty() && QChar::fromLatin1(value.front()).isLetter())
-            continue;
-        return value;
+        if (echo >= 0 && BeginsWithEcho(QByteArrayView(part).sliced(echo), name))
+            return part.mid(echo + 1 + name.size());
     }
     return std::nullopt;
+}
+
+bool NamesAnotherCommand(const QByteArray& reply, const QByteArray& query)
+{
+    if (query.size() < 3 || !query.startsWith('^') || !query.endsWith(';'))
+        return false;
+    const QByteArray name = query.sliced(1, query.size() - 2);
+    if (!std::ranges::all_of(name, IsLetter))
+        return false;
+    return reply.size() > 1 && reply.front() == '^' && IsLetter(reply[1]) && !BeginsWithEcho(reply, name);
 }

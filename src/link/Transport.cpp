@@ -3,7 +3,6 @@
 #include "link/EepromFraming.h"
 #include "link/Reply.h"
 #include "platform/Text.h"
-#include "state/Globals.h"
 
 namespace {
 
@@ -11,6 +10,13 @@ constexpr int kProbes = 4;
 constexpr Duration kProbeBound = MoreThanTicks(6);
 constexpr Duration kReplyBound = 2001ms;
 constexpr qsizetype kNameLength = 3; // "^" and two letters
+
+// Whether `reply`, one whole reply, surely answers another request than `command`: it begins as a read's reply that
+// isn't this one's, or, awaited as an echo, names another command.
+bool AnswersAnother(const QByteArray& command, ReplyForm form, const QByteArray& reply)
+{
+    return !MayAnswer(command, reply) || (form == ReplyForm::Echo && NamesAnotherCommand(reply, command));
+}
 
 } // namespace
 
@@ -50,7 +56,7 @@ QByteArray Transport::SendCommandGetResponse(const QByteArray& command, ReplyFor
             const QByteArray& input = Serial1.LookAhead();
             reply = form == ReplyForm::Echo ? WithoutProbeAnswers(input) : input;
             const qsizetype end = reply.indexOf(';');
-            if (end < 0 || MayAnswer(command, reply.first(end + 1)))
+            if (end < 0 || !AnswersAnother(command, form, reply.first(end + 1)))
                 return reply.endsWith(';');
             // A late answer to an earlier request. Taken for this one's, it would put every later exchange one behind.
             Serial1.Read(input.size() - reply.size() + end + 1);
@@ -82,15 +88,9 @@ Task<QByteArray> Transport::sendCommandResponse(CooperativeThread& thread, QByte
     co_return Serial1.LookAhead().endsWith(';') ? Serial1.ReadAll() : QByteArray();
 }
 
-QString Transport::LostPort() const
+QString LostPortSentence(const Transport& transport)
 {
-    return Serial1.IsLost() ? "Serial port " + Serial1.Path() + " was lost." : QString();
-}
-
-void Transport::ReportLostPort() const
-{
-    if (const QString lost = LostPort(); !lost.isEmpty())
-        Globals.SetStatusText(lost);
+    return transport.IsLost() ? "Serial port " + transport.Serial1.Path() + " was lost." : QString();
 }
 
 void Transport::WhenFree(QObject* context, const std::function<void()>& action)

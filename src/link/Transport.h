@@ -19,7 +19,7 @@ public:
     void Write(const QByteArray& command);
 
     // Flushes, writes with wake-up and waits about two seconds, handling events. Empty if no whole reply came. A whole
-    // reply that cannot be the command's, such as a late one to an earlier read, is taken off and waited past.
+    // reply that cannot be the command's, such as a late one to an earlier read or query, is taken off and waited past.
     QByteArray SendCommandGetResponse(const QByteArray& command, ReplyForm form = ReplyForm::Echo);
     // Whether that reply was surely the command's own. After an answer that was overdue, or too early to be one, each
     // ";" may belong to what was sent before, until a reply echoes its command.
@@ -29,10 +29,8 @@ public:
     Task<QByteArray> sendCommandResponse(CooperativeThread& thread, QByteArray command, int count);
 
     // The port has gone, as when its adapter is unplugged. Every exchange then fails at once, so that an operation
-    // ends at its next one and says so with this sentence. Empty while the port is there.
-    QString LostPort() const;
-    // Writes that sentence to the status log, if the port is lost.
-    void ReportLostPort() const;
+    // ends at its next one.
+    bool IsLost() const { return Serial1.IsLost(); }
 
     // Events are handled while a lease is held, so whatever starts from an event asks this before it uses the port.
     bool IsLeased() const { return m_leases > 0; }
@@ -55,6 +53,10 @@ private:
     int m_leases = 0;
     std::optional<Duration> m_replyOwedUntil;
 };
+
+// What an operation that has ended on a lost port tells the user, in a message and in the status log. Empty while the
+// port is there.
+QString LostPortSentence(const Transport& transport);
 
 // While one lives, the line is its holder's alone: the poll stops, and a request to close the main window waits.
 // The holder may take further ones.

@@ -20,6 +20,15 @@ TEST_F(MainWindowTest, PollsFromStartUpOnlyWhileTheOperateTabShows)
     EXPECT_EQ(amplifier.received, "");
 }
 
+TEST_F(MainWindowTest, TheTitleShowsASerialNumberOnlyUpTo65535)
+{
+    for (const auto& [answered, shown] : {std::pair("65535", "65535"), {"70000", "00000"}}) {
+        amplifier.values["SN"] = answered;
+        Start();
+        EXPECT_EQ(window->windowTitle().section(" on ", 0, 0), QString("Quendral ZEPH Utility v1.0.0 - S/N ") + shown);
+    }
+}
+
 TEST_F(MainWindowTest, ClosingWaitsUntilTheLineIsFree)
 {
     for (const bool byMenu : {true, false}) {

@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigTest.h"
 #include "dialogs/ProgressWin.h"
+#include "link/EepromFraming.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -210,8 +211,10 @@ TEST_F(Restoring, TakesAnyReplyToAWriteButResendsOnlyFiveUnansweredOnes)
     EXPECT_TRUE(amplifier.Heard().endsWith("PS1;"));
 }
 
-TEST_F(Restoring, ALateOrStraySemicolonDoesNotHideALostWrite)
+TEST_F(Restoring, ALateStrayOrDamagedReplyDoesNotHideALostWrite)
 {
+    QByteArray damagedRead = *AmplifierMemory().Answer(FormatERCommand("^ERS", 0, 0xC0, 2).sliced(1).chopped(1));
+    damagedRead.replace(12, 1, "F");
     const struct {
         const char* what;
         QByteArray after; // It strikes at the first command that begins so, once the bank writes have begun.
@@ -220,17 +223,20 @@ TEST_F(Restoring, ALateOrStraySemicolonDoesNotHideALostWrite)
         {"a probe answered late", ";", {";", 130ms, 1ms}},
         {"a write answered late", "^EWS", {";", 2050ms}},
         {"a stray semicolon", ";", {";;", 0ms, 5ms}},
+        {"a read's damaged reply", "^EWS0100", {damagedRead + ';', 0ms, 1ms}},
     };
     for (const auto& upset : upsets) {
         SCOPED_TRACE(upset.what);
         amplifier.tamper = [&, upsetDone = false, lost = false](const QByteArray& command,
                                                                 Amplifier::Reply& reply) mutable {
+            // The write to 01:00 is lost the first time.
+            if (command.startsWith("^EWS0100") && !std::exchange(lost, true)) {
+                amplifier.memory.serialEeprom.replace(0x100, 64, QByteArray(64, '\xAA'));
+                reply = {};
+            }
             if (!upsetDone && command.startsWith(upset.after) && amplifier.received.contains("^EWP")) {
                 upsetDone = true;
                 reply = upset.reply;
-            } else if (command.startsWith("^EWS0100") && !std::exchange(lost, true)) {
-                amplifier.memory.serialEeprom.replace(0x100, 64, QByteArray(64, '\xAA'));
-                reply = {};
             }
         };
         ExpectRestored(saved);
@@ -271,18 +277,24 @@ TEST_F(Restoring, SlowAnswersToProbesAreNoRepliesToWrites)
 
 TEST_F(Restoring, APulledCableIsNeverTakenForARestore)
 {
-    const QString inDoubt = "Configuration was not restored\n" + lostPort +
-                            " The ZEPH100 may now hold a mixture of old and new settings. Check the connection and "
-                            "restore the file again.";
-    const std::pair<QByteArray, int> points[] = {{"^sn;", 1}, {"^EWP", 1}, {"^EWS", 100}, {"^RS;", 1}};
-    for (const auto& [start, count] : points) {
+    const QString lost = "Configuration was not restored\n" + lostPort + ' ';
+    const QString nothingWritten =
+        lost + "Nothing has been written to the ZEPH100. Check the connection and restore the file again.";
+    const QString inDoubt = lost + "The ZEPH100 may now hold a mixture of old and new settings. Check the connection "
+                                   "and restore the file again.";
+    const struct {
+        QByteArray start;
+        int count;
+        QString message;
+    } points[] = {{"^sn;", 1, nothingWritten}, {"^EWP", 1, inDoubt}, {"^EWS", 100, inDoubt}, {"^RS;", 1, inDoubt}};
+    for (const auto& [start, count, message] : points) {
         SCOPED_TRACE(start.toStdString() + ' ' + std::to_string(count));
         PlugIn();
         ASSERT_TRUE(port.Open(kAmplifierPort));
         UnplugAt(start, count);
         EXPECT_EQ(Restore(saved), "Configuration was not restored");
         EXPECT_LT(Now() - unpluggedAt.value(), 5s);
-        EXPECT_EQ(desktop.messages, QStringList(inDoubt));
+        EXPECT_EQ(desktop.messages, QStringList(message));
         EXPECT_THAT(statusLines, testing::Contains(lostPort));
     }
 }

@@ -141,7 +141,8 @@ TEST_F(Saving, AnAnswerThatIsNoSerialNumberCountsAsNone)
           "Configuration was restored", "Configuration was restored"}},
     };
     for (const auto& [sinceBefore, expected] : cases)
-        for (const char* answer : {"", "^SN-5;", "^SNabc;", "^SN123456;", "^SN;", "^SN12a;", "^SN+5;", "^SN 5;"})
+        for (const char* answer :
+             {"", "^SN-5;", "^SNabc;", "^SN70000;", "^SN123456;", "^SN;", "^SN12a;", "^SN+5;", "^SN 5;"})
             EXPECT_EQ(outcome(answer, sinceBefore), expected) << answer << (sinceBefore ? " since before" : " after");
 }
 

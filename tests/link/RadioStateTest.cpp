@@ -23,11 +23,15 @@ TEST_F(Identification, ReadsWhatItCanFromOddReplies)
     } cases[] = {
         {"^RV;", ";^RV01.18;", "38400 01.18 S/N 123 tuner 1"},
         {"^RV;", "^RV1.19;", "38400 N/A S/N 123 tuner 1"},
+        {"^RV;", "^SN01234;^RV01.18;", "38400 01.18 S/N 123 tuner 1"},
         {"^sn;", ";^SN124;", "38400 01.19 S/N 124 tuner 1"},
-        {"^sn;", "^SN99999;", "38400 01.19 S/N 99999 tuner 1"},
+        {"^sn;", "^SN65535;", "38400 01.19 S/N 65535 tuner 1"},
+        {"^sn;", "^SN70000;", "38400 01.19 S/N 0 tuner 1"},
+        {"^sn;", "^SN99999;", "38400 01.19 S/N 0 tuner 1"},
         {"^sn;", "", "38400 01.19 S/N 0 tuner 1"},
         {"^tu;", "x^TU1;", "38400 01.19 S/N 123 tuner 1"},
         {"^tu;", "^TU0;", "38400 01.19 S/N 123 tuner 0"},
+        {"^tu;", "^SN01234;^TU1;", "38400 01.19 S/N 123 tuner 1"},
     };
     for (const auto& each : cases) {
         amplifier.tamper = [&](const QByteArray& command, Amplifier::Reply& reply) {

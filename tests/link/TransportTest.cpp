@@ -43,11 +43,12 @@ TEST_F(Transporting, AReplyIsAwaitedUpToItsOwnSemicolon)
     }
 }
 
-TEST_F(Transporting, TheLateReplyToAnotherReadIsPassedOver)
+TEST_F(Transporting, TheLateReplyToAnotherRequestIsPassedOver)
 {
     const auto replyTo = [this](const QByteArray& read) { return *amplifier.memory.Answer(read.sliced(1).chopped(1)); };
     const QByteArray read = FormatERCommand("^ERP", 1, 0x20, 2);
     const QByteArray earlier = replyTo(FormatERCommand("^ERP", 1, 0, 2));
+    const QByteArray damaged = QByteArray(earlier).replace(12, 1, "F");
     const QByteArray write = FormatEWCommand("^EWP", 1, 0x20, 1, "\x07");
     const struct {
         QByteArray command;
@@ -62,8 +63,15 @@ TEST_F(Transporting, TheLateReplyToAnotherReadIsPassedOver)
         {read, ReplyForm::Echo, earlier, "", false},
         {read, ReplyForm::Echo, replyTo(read).replace(12, 1, "F"), replyTo(read).replace(12, 1, "F"), true},
         {write, ReplyForm::AnyText, earlier + ";", ";", false},
+        {write, ReplyForm::AnyText, damaged + ";", ";", false},
+        {write, ReplyForm::AnyText, damaged, "", false},
         {write, ReplyForm::AnyText, "^EW?;", "^EW?;", true},
         {"^sn;", ReplyForm::Echo, earlier + "^SN1;", "^SN1;", true},
+        {"^sn;", ReplyForm::Echo, damaged + "^SN1;", "^SN1;", true},
+        {"^tu;", ReplyForm::Echo, "^SN01234;^TU1;", "^TU1;", true},
+        {"^tu;", ReplyForm::Echo, ";^sn01234;;^tu1;", "^tu1;", true},
+        {"^tu;", ReplyForm::Echo, "^SN01234;", "", false},
+        {"^AEA;", ReplyForm::Echo, "^AN1;^AEA33333333333;", "^AEA33333333333;", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.sent.toStdString());
@@ -96,18 +104,18 @@ TEST_F(Transporting, WhatWaitsForTheLineRunsOnceAfterTheLastLease)
 
 TEST_F(Transporting, OnALostPortEveryExchangeFailsAtOnceUntilTheNextOpen)
 {
-    EXPECT_EQ(transport.LostPort(), "");
+    EXPECT_EQ(LostPortSentence(transport), "");
     Unplug();
     const Duration start = Now();
     transport.Write("PS1;");
     EXPECT_EQ(transport.SendCommandGetResponse("^sn;"), "");
     EXPECT_EQ(Now(), start);
     EXPECT_FALSE(RadioState(transport).Refresh());
-    EXPECT_EQ(transport.LostPort(), lostPort);
+    EXPECT_EQ(LostPortSentence(transport), lostPort);
 
     PlugIn();
     ASSERT_TRUE(port.Open(kAmplifierPort));
-    EXPECT_EQ(transport.LostPort(), "");
+    EXPECT_EQ(LostPortSentence(transport), "");
     EXPECT_TRUE(RadioState(transport).Refresh());
 
     // Lost while its reply is awaited.
