@@ -57,7 +57,7 @@ constexpr auto kWordsWithoutEffect =
     "clbgfdiag clbgcross clbgdcross clbgkhor clbgkdcross clbgdkhor clbgdkvert clbgdkfdiag clbgdkcross clbgdkdcross "
     "clcfpat clcbpat "
     // Characters, breaks and key names
-    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc column l - : alt shift ctrl fn "
+    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc l - : alt shift ctrl fn "
     // Fields
     "field fldrslt";
 

@@ -63,7 +63,9 @@ TEST(RtfParser, WritesTextAndSpecialCharacters)
         {R"(\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote\{\}\\)", "—–•‘’“”{}\\"},
         {R"(On 160\~m, a\_b, c\-d)", "On 160\u00A0m, a\u2011b, cd"},
         {R"(\trowd\cellx900\cellx1800\intbl Band\cell Power\cell\row After)", "Band Power \r\nAfter"},
-        {R"(a\page b\SECT c\column d\unheardof12 e)", "a\r\nb\r\ncde"},
+        {R"(a\page b\SECT c\column d\unheardof12 e)", "a\r\nb\r\nc\r\nde"},
+        {R"(\intbl Relay\nestcell{\*\nesttableprops\trowd\cellx900\nestrow}12V\nestcell\cell Left\column Right)",
+         "Relay 12V  Left\r\nRight"},
     });
 }
 
