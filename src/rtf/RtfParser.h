@@ -43,7 +43,7 @@ private:
 
     bool HandleByte(char byte);
     void ShowProgress();
-    // Ends a character that a lead byte began, first.
+    // A lead byte that still waits for the rest of its character goes first, as a replacement character.
     void Write(QStringView text);
     // The byte of an escape. A lead byte waits for the escape after it, which holds the rest of its character.
     void WriteByte(qint64 byte);

@@ -137,11 +137,12 @@ QString RtfState::Decode(uchar lead, uchar trail) const
     const Encoding* known = EncodingOf(encoding);
     if (!known)
         return {};
-    auto [decoder, isNew] = decoders.try_emplace(known->code, known->name, QStringConverter::Flag::Stateless);
-    decoder->second.resetState();
+    QStringDecoder& decoder =
+        decoders.try_emplace(known->code, known->name, QStringConverter::Flag::Stateless).first->second;
+    decoder.resetState();
     // The blank ends whatever the two bytes began, so that nothing of them is left waiting in the decoder.
     const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), ' '};
-    QString text = decoder->second(QByteArrayView(bytes, sizeof bytes));
+    QString text = decoder(QByteArrayView(bytes, sizeof bytes));
     text.chop(1);
     // Some decoders mark a byte that belongs to no character with the ASCII substitute.
     return text.replace(QChar(kAsciiSubstitute), QChar::ReplacementCharacter);
