@@ -5,6 +5,7 @@
 #include "help/LumidexEngine.h"
 #include "help/LumidexViewer.h"
 #include "platform/Files.h"
+#include "rtf/RtfEditField.h"
 #include "state/Globals.h"
 
 #include <QDir>
@@ -31,6 +32,8 @@ Duration TimeToShowRtf(const QByteArray& rtf)
         const Duration time = TimeOf([&] {
             Require(LicenseViewLinux::ShowFile(path, "Notes"), "showing the document");
             DoEvents();
+            // Painting lays out whatever is in sight that the view hasn't laid out yet.
+            LicenseViewLinux::Existing()->findChild<RtfEditField*>()->viewport()->repaint();
         });
         LicenseViewLinux::Existing()->close();
         DoEvents();
@@ -43,6 +46,18 @@ QByteArray Notes(qsizetype size)
     const QByteArray paragraph = R"({\b\fs28 A change}\par The tuner now {\i remembers} its {\cf1 last setting} for )"
                                  R"(each band and antenna, also after a fault \u8212? and a restart.\par )";
     return R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;})" + RepeatedTo(size, paragraph) + '}';
+}
+
+// One paragraph without a space, in which the view can break lines only between letters.
+QByteArray WithoutASpace(qsizetype size)
+{
+    return R"({\rtf1\ansi )" + QByteArray(size, 'x') + '}';
+}
+
+// Bold and plain by turns, in runs of a few letters with no space between them.
+QByteArray ShortBoldRuns(qsizetype size)
+{
+    return R"({\rtf1\ansi )" + RepeatedTo(size, R"({\b Tune}Band)") + '}';
 }
 
 // What a damaged or hostile file may hold: groups opened without end.
@@ -98,6 +113,14 @@ void BenchRtf()
     const Duration one = TimeToShowRtf(Notes(kMegabyte));
     ReportTime("1 MB of RTF", one, 1s);
     ReportRatio("4 MB of RTF", TimeToShowRtf(Notes(4 * kMegabyte)), "1 MB", one, kLinear);
+
+    const Duration unbroken = TimeToShowRtf(WithoutASpace(kMegabyte));
+    ReportTime("1 MB of RTF without a space", unbroken, 1s);
+    ReportRatio("4 MB of RTF without a space", TimeToShowRtf(WithoutASpace(4 * kMegabyte)), "1 MB", unbroken, kLinear);
+
+    const Duration runs = TimeToShowRtf(ShortBoldRuns(kMegabyte));
+    ReportTime("1 MB of RTF in short bold runs", runs, 1s);
+    ReportRatio("4 MB of RTF in short bold runs", TimeToShowRtf(ShortBoldRuns(4 * kMegabyte)), "1 MB", runs, kLinear);
 
     const Duration eight = TimeToShowRtf(OpenBraces(8 * kMegabyte));
     ReportRatio("32 MB of open braces", TimeToShowRtf(OpenBraces(32 * kMegabyte)), "8 MB", eight, kLinear);

@@ -57,7 +57,7 @@ constexpr auto kWordsWithoutEffect =
     "clbgfdiag clbgcross clbgdcross clbgkhor clbgkdcross clbgdkhor clbgdkvert clbgdkfdiag clbgdkcross clbgdkdcross "
     "clcfpat clcbpat "
     // Characters, breaks and key names
-    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc column l - : alt shift ctrl fn "
+    "deleted dn revised strike up v lang chpgn chftn chatn chftnsep chftnsepc l - : alt shift ctrl fn "
     // Fields
     "field fldrslt";
 
@@ -81,7 +81,7 @@ QHash<QByteArray, RtfParser::Action> RtfParser::Actions()
         {"plain", [](RtfParser& p, qint64) { p.Top().SetPlain(); }},
         {"fs", [](RtfParser& p, qint64 n) { p.Top().textsize = static_cast<double>(n) / kHalfPointsPerPixel; }},
         {"expnd", [](RtfParser& p, qint64 n) { p.Top().expanded = static_cast<double>(n) / kQuarterPoints; }},
-        {"'", [](RtfParser& p, qint64 n) { p.Write(p.Top().Decode(n)); }},
+        {"'", &RtfParser::WriteByte},
         {"u", &RtfParser::WriteUnicode},
         {"uc", [](RtfParser& p, qint64 n) { p.Top().fallbackCount = n; }},
     };
@@ -109,6 +109,8 @@ void RtfParser::DoCommand(const QByteArray& command, qint64 parameter)
 {
     static const QHash<QByteArray, Action> kActions = Actions();
     const QByteArray word = command.toLower();
+    if (word != "'")
+        EndCharacter();
     if (const auto action = kActions.constFind(word); action != kActions.cend())
         (*action)(*this, parameter);
     else if (const auto text = RtfTextOf(word))

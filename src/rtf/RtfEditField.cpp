@@ -145,11 +145,20 @@ bool RtfEditField::PostProcess()
 {
     WriteBuffer();
     m_end.endEditBlock();
+    QTextDocument* read = m_end.document();
+    m_end = {};
+    // The view lays a document out anew for each change of its wrap mode or width, and a document lays itself out as
+    // soon as it has a layout. Without a width the read document lays out nothing until the view gives it one, by
+    // which time the view has the document's wrap mode: so the text is laid out once, in the right mode.
+    const QTextOption::WrapMode wrap = WrapModeFor(read->toPlainText());
+    setWordWrapMode(wrap);
+    QTextOption option = read->defaultTextOption();
+    option.setWrapMode(wrap);
+    read->setDefaultTextOption(option);
+    read->setPageSize({0, 0});
     // The text area deletes a document of its own when it takes another, and leaves ours to us.
     const std::unique_ptr<QTextDocument> shown(document()->parent() == this ? document() : nullptr);
-    setDocument(m_end.document());
-    m_end = {};
-    setWordWrapMode(WrapModeFor(toPlainText()));
+    setDocument(read);
     move(x(), oldtop);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);

@@ -51,6 +51,7 @@ void RtfParser::Parse(RtfStream& stream, RtfTarget& target)
         if (!HandleByte(byte))
             break;
     }
+    EndCharacter();
     target.PostProcess();
 }
 
@@ -58,8 +59,10 @@ void RtfParser::Parse(RtfStream& stream, RtfTarget& target)
 bool RtfParser::HandleByte(char byte)
 {
     if (byte == '{') {
+        EndCharacter();
         EnterGroup();
     } else if (byte == '}') {
+        EndCharacter();
         if (!LeaveGroup())
             return false;
         Notify();
@@ -88,8 +91,25 @@ void RtfParser::ShowProgress()
 
 void RtfParser::Write(QStringView text)
 {
+    EndCharacter();
     if (currenttarget)
         currenttarget->Write(text);
+}
+
+void RtfParser::WriteByte(qint64 byte)
+{
+    if (const auto lead = std::exchange(m_leadByte, std::nullopt))
+        Write(Top().Decode(*lead, static_cast<uchar>(byte)));
+    else if (Top().IsLeadByte(byte))
+        m_leadByte = static_cast<uchar>(byte);
+    else
+        Write(Top().Decode(byte));
+}
+
+void RtfParser::EndCharacter()
+{
+    if (std::exchange(m_leadByte, std::nullopt) && currenttarget)
+        currenttarget->Write(QString(QChar::ReplacementCharacter));
 }
 
 void RtfParser::EnterGroup()

@@ -43,7 +43,12 @@ private:
 
     bool HandleByte(char byte);
     void ShowProgress();
+    // A lead byte that still waits for the rest of its character goes first, as a replacement character.
     void Write(QStringView text);
+    // The byte of an escape. A lead byte waits for the escape after it, which holds the rest of its character.
+    void WriteByte(qint64 byte);
+    // Shows that a lead byte came without the rest of its character.
+    void EndCharacter();
     void Notify() { currenttarget->SetState(Top().Clone()); }
 
     RtfState& Top() { return state.front(); }
@@ -72,4 +77,5 @@ private:
     std::deque<RtfStylesheet> stylesheets;  // Entries stay where they are, even if one that is being applied adds more.
     QHash<qint64, size_t> m_indexOfStyle;
     qint64 m_playbackLeft = 0;
+    std::optional<uchar> m_leadByte; // Of a character in a double-byte code page, until its trail byte comes.
 };

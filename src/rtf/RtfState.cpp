@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kBig5 = 2563;
 constexpr int kNoCodePage = -1;
+constexpr char16_t kAsciiSubstitute = 0x1A;
 
 struct Encoding {
     int code;
@@ -44,11 +45,31 @@ constexpr Encoding kEncodings[] = {
     {kBig5, kNoCodePage, "Big5"},
 };
 
-// What each of the 256 bytes stands for; nothing if the system has no decoder.
-QStringList CharactersOf(int code)
+// The Windows code page of each character set of a font that SetEncoding() does not map by itself.
+constexpr std::pair<qint64, qint64> kCodePagesOfCharsets[] = {
+    {128, 932},  {129, 949},  {134, 936},  {161, 1253}, {162, 1254}, {163, 1258},
+    {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250},
+};
+
+const Encoding* EncodingOf(int code)
 {
     const auto* encoding = std::ranges::find(kEncodings, code, &Encoding::code);
-    if (encoding == std::end(kEncodings))
+    return encoding == std::end(kEncodings) ? nullptr : encoding;
+}
+
+const Encoding* EncodingOfCodePage(qint64 codePage)
+{
+    const auto* encoding =
+        codePage == kNoCodePage ? std::end(kEncodings) : std::ranges::find(kEncodings, codePage, &Encoding::codePage);
+    return encoding == std::end(kEncodings) ? nullptr : encoding;
+}
+
+// What each of the 256 bytes stands for; nothing if the system has no decoder. A lead byte of a double-byte code page
+// stands for nothing by itself.
+QStringList CharactersOf(int code)
+{
+    const Encoding* encoding = EncodingOf(code);
+    if (!encoding)
         return {};
     QStringDecoder decoder(encoding->name);
     QStringList characters;
@@ -58,6 +79,15 @@ QStringList CharactersOf(int code)
         characters << decoder(QByteArray(1, static_cast<char>(byte)));
     }
     return characters;
+}
+
+const QStringList& TableOf(int code)
+{
+    static std::map<int, QStringList> tables;
+    const auto [table, isNew] = tables.try_emplace(std::max(code, RtfState::kMacRoman));
+    if (isNew)
+        table->second = CharactersOf(table->first);
+    return table->second;
 }
 
 } // namespace
@@ -77,20 +107,45 @@ void RtfState::SetEncoding(QByteArrayView word, qint64 parameter)
         encoding = kWindowsLatin1;
     } else if (isCharset(136)) {
         encoding = kBig5;
-    } else if (SameText(word, "ansicp") && parameter != kNoCodePage) {
-        const auto* known = std::ranges::find(kEncodings, parameter, &Encoding::codePage);
-        if (known != std::end(kEncodings))
+    } else if (SameText(word, "ansicp")) {
+        if (const Encoding* known = EncodingOfCodePage(parameter))
+            encoding = known->code;
+    } else if (SameText(word, "fcharset")) {
+        // A code page that the system can't decode would leave such a font's text out, so it is read as before.
+        const auto* charset = std::ranges::find(kCodePagesOfCharsets, parameter, &std::pair<qint64, qint64>::first);
+        const Encoding* known =
+            charset == std::end(kCodePagesOfCharsets) ? nullptr : EncodingOfCodePage(charset->second);
+        if (known && !TableOf(known->code).isEmpty())
             encoding = known->code;
     }
 }
 
 QString RtfState::Decode(qint64 byte) const
 {
-    static std::map<int, QStringList> tables;
-    const auto [table, isNew] = tables.try_emplace(std::max(encoding, kMacRoman));
-    if (isNew)
-        table->second = CharactersOf(table->first);
-    return table->second.value(byte);
+    return TableOf(encoding).value(byte);
+}
+
+bool RtfState::IsLeadByte(qint64 byte) const
+{
+    const QStringList& table = TableOf(encoding);
+    return byte >= 0 && byte < table.size() && table[byte].isEmpty();
+}
+
+QString RtfState::Decode(uchar lead, uchar trail) const
+{
+    static std::map<int, QStringDecoder> decoders;
+    const Encoding* known = EncodingOf(encoding);
+    if (!known)
+        return {};
+    QStringDecoder& decoder =
+        decoders.try_emplace(known->code, known->name, QStringConverter::Flag::Stateless).first->second;
+    decoder.resetState();
+    // The blank ends whatever the two bytes began, so that nothing of them is left waiting in the decoder.
+    const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), ' '};
+    QString text = decoder(QByteArrayView(bytes, sizeof bytes));
+    text.chop(1);
+    // Some decoders mark a byte that belongs to no character with the ASCII substitute.
+    return text.replace(QChar(kAsciiSubstitute), QChar::ReplacementCharacter);
 }
 
 QString RtfState::DecodeUnicode(qint64 unit)

@@ -23,6 +23,11 @@ struct RtfState {
     void SetEncoding(QByteArrayView word, qint64 parameter);
     // One byte of the document, by itself. Empty if the system doesn't know the encoding.
     QString Decode(qint64 byte) const;
+    // A byte that begins a character of two bytes in a double-byte code page, and stands for nothing by itself.
+    bool IsLeadByte(qint64 byte) const;
+    // The character of a lead byte and the byte after it. A replacement character stands for each byte that makes
+    // no character.
+    QString Decode(uchar lead, uchar trail) const;
     // A UTF-16 unit, which documents write as a signed or an unsigned number.
     static QString DecodeUnicode(qint64 unit);
 

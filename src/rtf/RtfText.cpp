@@ -13,11 +13,13 @@ std::optional<QString> RtfTextOf(const QByteArray& word)
         {"row", kRtfLineBreak},
         {"page", kRtfLineBreak},
         {"sect", kRtfLineBreak},
+        {"column", kRtfLineBreak},
         {"\n", kRtfLineBreak},
         {"\r", kRtfLineBreak},
         {"\3", kRtfLineBreak},
         {"tab", " "},
         {"cell", " "},
+        {"nestcell", " "},
         {"~", "\u00A0"}, // The no-break space
         {"_", "\u2011"}, // The non-breaking hyphen; an optional one, "-", shows nothing
         {"emdash", "—"},

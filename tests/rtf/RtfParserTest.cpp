@@ -63,7 +63,9 @@ TEST(RtfParser, WritesTextAndSpecialCharacters)
         {R"(\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote\{\}\\)", "—–•‘’“”{}\\"},
         {R"(On 160\~m, a\_b, c\-d)", "On 160\u00A0m, a\u2011b, cd"},
         {R"(\trowd\cellx900\cellx1800\intbl Band\cell Power\cell\row After)", "Band Power \r\nAfter"},
-        {R"(a\page b\SECT c\column d\unheardof12 e)", "a\r\nb\r\ncde"},
+        {R"(a\page b\SECT c\column d\unheardof12 e)", "a\r\nb\r\nc\r\nde"},
+        {R"(\intbl Relay\nestcell{\*\nesttableprops\trowd\cellx900\nestrow}12V\nestcell\cell Left\column Right)",
+         "Relay 12V  Left\r\nRight"},
     });
 }
 
@@ -82,8 +84,47 @@ TEST(RtfParser, DecodesBytesInTheEncodingOfTheirGroup)
         {"\\ANSI\\deflang1033\\'e9\xE9\\'80", "éé€"},
         {R"(\pc{\mac\'e9}\'e9)", "Èé"},
         {R"(\ansicpg1251\'e6\ansicpg850\'e6\ansicpg-1\'e6\ansicpg866\'a6)", "жжжж"},
-        {R"(\ansicpg1250\'e8\ansicpg1253\'d9\ansicpg1257\'e0\ansicpg932\'82\'b1)", "čΩąｱ"},
+        {R"(\ansicpg1250\'e8\ansicpg1253\'d9\ansicpg1257\'e0\ansicpg932\'82\'b1)", "čΩąこ"},
         {R"({\fonttbl{\f1\fcharset77 A;}{\f2\fcharset0 B;}{\f3 C;}}\f2\'e9\f3\'e9\f1\'e9)", "ééÈ"},
+    });
+}
+
+TEST(RtfParser, AFontsCharacterSetChoosesTheCodePageOfItsText)
+{
+    const std::tuple<int, QByteArray, QString> cases[] = {
+        {161, R"(\'c5\'ed\'e9\'f3\'f7\'f5\'f4\'de\'f2 \'dd\'f4\'ef\'e9\'ec\'ef\'f2)", "Ενισχυτής έτοιμος"},
+        {162, R"(Y\'fckseltici haz\'fdr)", "Yükseltici hazır"},
+        {163, R"(\'d0\'e0i)", "Đài"},
+        {177, R"(\'e4\'ee\'e2\'e1\'f8 \'ee\'e5\'eb\'ef)", "המגבר מוכן"},
+        {178, R"(\'c7\'e1\'e3\'d6\'ce\'e3 \'cc\'c7\'e5\'d2)", "المضخم جاهز"},
+        {186, R"(Stiprintuvas \'e1jungtas)", "Stiprintuvas įjungtas"},
+        {204, R"(\'d3\'f1\'e8\'eb\'e8\'f2\'e5\'eb\'fc \'e3\'ee\'f2\'ee\'e2.)", "Усилитель готов."},
+        {222, R"(\'e0\'a4\'c3\'d7\'e8\'cd\'a7\'a2\'c2\'d2\'c2)", "เครื่องขยาย"},
+        {238, R"(Zesilova\'e8 p\'f8ipraven)", "Zesilovač připraven"},
+        {128, R"(\'8f\'80\'94\'f5\'8a\'ae\'97\'b9)", "準備完了"},
+        {129, R"(\'c1\'d8\'ba\'f1 \'bf\'cf\'b7\'e1)", "준비 완료"},
+        {134, R"(\'d7\'bc\'b1\'b8\'be\'cd\'d0\'f7)", "准备就绪"},
+        // Johab and Symbol: the text keeps the code page that was in force.
+        {130, R"(\'e6)", "ж"},
+        {2, R"(\'e6)", "ж"},
+    };
+    for (const auto& [charset, bytes, text] : cases) {
+        const QByteArray fonts =
+            R"({\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset)" + QByteArray::number(charset) + " X;}}";
+        const Recorder read = Read(R"({\rtf1\ansi\ansicpg1251\deff0)" + fonts + R"(\f1 )" + bytes + R"(\f0\'e9})");
+        EXPECT_EQ(read.text, text + "é") << charset;
+    }
+}
+
+TEST(RtfParser, JoinsTheTwoEscapedBytesOfACharacter)
+{
+    const QString bad(QChar::ReplacementCharacter);
+    ExpectTexts({
+        {"\\ansicpg932\\'8f\r\n\\'80\\'94\\'f5{\\'8a\\'ae}", "準備完"},
+        {R"(\ansicpg932\'82a\'82\par\'82{\'b1}\'82\b\'82\'b1 x\'82)",
+         bad + "a" + bad + "\r\n" + bad + "ｱ" + bad + "こ x" + bad},
+        {R"(\ansicpg932\'81\'20\'82\'41\'82\u12371?)", bad + " " + bad + bad + "こ"},
+        {R"({\fonttbl{\f1\fcharset136 B;}}\f1\'a4\'a4\'a4\'81\'a4\'a4)", "中" + bad + "中"},
     });
 }
 
