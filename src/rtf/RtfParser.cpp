@@ -74,9 +74,12 @@ bool RtfParser::HandleByte(char byte)
             input->Skip(parameter);
         else
             DoCommand(command, parameter);
-    } else if (const char16_t code = static_cast<uchar>(byte); code > 127) {
-        Write(Top().Decode(code));
-    } else if (byte != '\r' && byte != '\n' && byte != '\3') {
+    } else if (byte == '\r' || byte == '\n' || byte == '\3') {
+        // Line ends in the source are no text.
+    } else if (const char16_t code = static_cast<uchar>(byte); code > 127 || m_leadByte) {
+        // Writers may leave the byte after an escaped lead byte as it is, when it is a printable one.
+        WriteByte(code);
+    } else {
         Write({&code, 1});
     }
     return true;

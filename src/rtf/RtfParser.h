@@ -45,7 +45,7 @@ private:
     void ShowProgress();
     // A lead byte that still waits for the rest of its character goes first, as a replacement character.
     void Write(QStringView text);
-    // The byte of an escape. A lead byte waits for the escape after it, which holds the rest of its character.
+    // A byte of text, escaped or not. A lead byte waits for the byte after it, which holds the rest of its character.
     void WriteByte(qint64 byte);
     // Shows that a lead byte came without the rest of its character.
     void EndCharacter();

@@ -116,13 +116,15 @@ TEST(RtfParser, AFontsCharacterSetChoosesTheCodePageOfItsText)
     }
 }
 
-TEST(RtfParser, JoinsTheTwoEscapedBytesOfACharacter)
+TEST(RtfParser, JoinsTheTwoBytesOfACharacter)
 {
     const QString bad(QChar::ReplacementCharacter);
     ExpectTexts({
         {"\\ansicpg932\\'8f\r\n\\'80\\'94\\'f5{\\'8a\\'ae}", "準備完"},
+        // A printable second byte may stand as it is, or as a control symbol.
+        {R"(\ansicpg932\'83e\'83X\'83g \'95\\\'83\{\'83\})", "テスト 表ボマ"},
         {R"(\ansicpg932\'82a\'82\par\'82{\'b1}\'82\b\'82\'b1 x\'82)",
-         bad + "a" + bad + "\r\n" + bad + "ｱ" + bad + "こ x" + bad},
+         "Ｂ" + bad + "\r\n" + bad + "ｱ" + bad + "こ x" + bad},
         {R"(\ansicpg932\'81\'20\'82\'41\'82\u12371?)", bad + " " + bad + bad + "こ"},
         {R"({\fonttbl{\f1\fcharset136 B;}}\f1\'a4\'a4\'a4\'81\'a4\'a4)", "中" + bad + "中"},
     });
