@@ -7,6 +7,7 @@
 
 namespace {
 
+using testing::IsEmpty;
 using StartUp = AmplifierTest;
 
 TEST_F(StartUp, CreatesItsFoldersAndRemembersChoices)
@@ -39,7 +40,7 @@ TEST_F(StartUp, WithoutTheLicenceSaysSoAndWritesNothing)
     EXPECT_EQ(desktop.messages,
               QStringList("ERROR: File not found! (License.rtf)\nThe HELP folder must be in the same\n"
                           "location as the ZEPH Utility app."));
-    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_THAT(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), IsEmpty());
 }
 
 } // namespace
