@@ -109,17 +109,10 @@ void RtfParser::DoCommand(const QByteArray& command, qint64 parameter)
 {
     static const QHash<QByteArray, Action> kActions = Actions();
     const QByteArray word = command.toLower();
-    // The byte after a lead byte is the rest of its character, even where it has to be written as a control symbol.
-    if (m_leadByte && (word == "\\" || word == "{" || word == "}")) {
-        WriteByte(static_cast<uchar>(word.front()));
-    } else {
-        if (word != "'")
-            EndCharacter();
-        if (const auto action = kActions.constFind(word); action != kActions.cend())
-            (*action)(*this, parameter);
-        else if (const auto text = RtfTextOf(word))
-            Write(*text);
-    }
+    if (const auto action = kActions.constFind(word); action != kActions.cend())
+        (*action)(*this, parameter);
+    else if (const auto text = RtfTextOf(word))
+        Write(*text);
     Notify();
 }
 

@@ -70,6 +70,26 @@ void RtfIgnoreGroup(RtfStream& stream)
     }
 }
 
+std::optional<uchar> RtfReadTrailByte(RtfStream& stream)
+{
+    stream.ReadWhile([](char c) { return c == '\r' || c == '\n'; });
+    if (stream.NextIs("\\'")) {
+        stream.Skip(2);
+        return static_cast<uchar>(LeadingHex(stream.Read(2)));
+    }
+    if (stream.NextIs("\\\\") || stream.NextIs("\\{") || stream.NextIs("\\}")) {
+        stream.Skip(1);
+        return static_cast<uchar>(stream.Read());
+    }
+    if (stream.AtEnd() || stream.NextIs("\\") || stream.NextIs("{") || stream.NextIs("}"))
+        return std::nullopt;
+    const auto byte = static_cast<uchar>(stream.Read());
+    if (byte >= ' ')
+        return byte;
+    stream.PutBack();
+    return std::nullopt;
+}
+
 void RtfSkipFallback(RtfStream& stream, qint64 count)
 {
     for (; count > 0; --count) {

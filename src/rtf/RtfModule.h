@@ -3,6 +3,8 @@
 
 #include "rtf/RtfStream.h"
 
+#include <optional>
+
 namespace RtfModule {
 
 bool RtfIsAlpha(char c);
@@ -18,6 +20,11 @@ QByteArray RtfParseLabel(RtfStream& stream);
 
 // Reads through the brace that closes the group in which the stream stands.
 void RtfIgnoreGroup(RtfStream& stream);
+
+// Reads the second byte of a character of two bytes, after its first: an escape, a printable byte as it is, or a
+// backslash or brace written as a control symbol. Line ends before it are passed over. Nothing, and nothing read but
+// line ends, if something else follows.
+std::optional<uchar> RtfReadTrailByte(RtfStream& stream);
 
 // Passes over the `count` characters or escapes that follow a Unicode character for the sake of older readers. A
 // control word or a brace ends them early and stays unread.

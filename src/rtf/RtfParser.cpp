@@ -51,7 +51,6 @@ void RtfParser::Parse(RtfStream& stream, RtfTarget& target)
         if (!HandleByte(byte))
             break;
     }
-    EndCharacter();
     target.PostProcess();
 }
 
@@ -59,10 +58,8 @@ void RtfParser::Parse(RtfStream& stream, RtfTarget& target)
 bool RtfParser::HandleByte(char byte)
 {
     if (byte == '{') {
-        EndCharacter();
         EnterGroup();
     } else if (byte == '}') {
-        EndCharacter();
         if (!LeaveGroup())
             return false;
         Notify();
@@ -74,12 +71,9 @@ bool RtfParser::HandleByte(char byte)
             input->Skip(parameter);
         else
             DoCommand(command, parameter);
-    } else if (byte == '\r' || byte == '\n' || byte == '\3') {
-        // Line ends in the source are no text.
-    } else if (const char16_t code = static_cast<uchar>(byte); code > 127 || m_leadByte) {
-        // Writers may leave the byte after an escaped lead byte as it is, when it is a printable one.
+    } else if (const char16_t code = static_cast<uchar>(byte); code > 127) {
         WriteByte(code);
-    } else {
+    } else if (byte != '\r' && byte != '\n' && byte != '\3') {
         Write({&code, 1});
     }
     return true;
@@ -94,25 +88,19 @@ void RtfParser::ShowProgress()
 
 void RtfParser::Write(QStringView text)
 {
-    EndCharacter();
     if (currenttarget)
         currenttarget->Write(text);
 }
 
 void RtfParser::WriteByte(qint64 byte)
 {
-    if (const auto lead = std::exchange(m_leadByte, std::nullopt))
-        Write(Top().Decode(*lead, static_cast<uchar>(byte)));
-    else if (Top().IsLeadByte(byte))
-        m_leadByte = static_cast<uchar>(byte);
-    else
-        Write(Top().Decode(byte));
-}
-
-void RtfParser::EndCharacter()
-{
-    if (std::exchange(m_leadByte, std::nullopt) && currenttarget)
-        currenttarget->Write(QString(QChar::ReplacementCharacter));
+    const QString text = Top().Decode(byte);
+    if (!text.isEmpty() || !Top().IsLeadByte(byte)) {
+        Write(text);
+        return;
+    }
+    const auto trail = RtfModule::RtfReadTrailByte(*input);
+    Write(trail ? Top().Decode(static_cast<uchar>(byte), *trail) : QString(QChar::ReplacementCharacter));
 }
 
 void RtfParser::EnterGroup()

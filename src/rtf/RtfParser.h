@@ -43,12 +43,10 @@ private:
 
     bool HandleByte(char byte);
     void ShowProgress();
-    // A lead byte that still waits for the rest of its character goes first, as a replacement character.
     void Write(QStringView text);
-    // A byte of text, escaped or not. A lead byte waits for the byte after it, which holds the rest of its character.
+    // A byte of text, escaped or not. A lead byte takes the byte after it, which holds the rest of its character;
+    // without one it shows as a replacement character.
     void WriteByte(qint64 byte);
-    // Shows that a lead byte came without the rest of its character.
-    void EndCharacter();
     void Notify() { currenttarget->SetState(Top().Clone()); }
 
     RtfState& Top() { return state.front(); }
@@ -77,5 +75,4 @@ private:
     std::deque<RtfStylesheet> stylesheets;  // Entries stay where they are, even if one that is being applied adds more.
     QHash<qint64, size_t> m_indexOfStyle;
     qint64 m_playbackLeft = 0;
-    std::optional<uchar> m_leadByte; // Of a character in a double-byte code page, until its trail byte comes.
 };
